@@ -1,0 +1,77 @@
+# Short cuts to the CMake presets. Each installs the Debian packages that it lacks.
+
+TOOLS := g++ cmake ninja-build
+SOURCES = $(shell find include src tests examples fuzz bench -name '*.[ch]' -o -name '*.cpp')
+CLANG := clang libclang-rt-dev
+MINGW32 := g++-mingw-w64-i686-posix
+
+# $(call build,preset,packages[,targets])
+define build
+@tools/need $(TOOLS) googletest $2
+cmake --preset $1 --log-level=WARNING >/dev/null
+cmake --build build/$1 $(if $3,--target $3)
+endef
+run_tests = ctest --test-dir build/$1 --output-on-failure --no-tests=error
+
+.PHONY: example test test-sanitize test-thread test-linux32 test-win64 test-win32 dll fuzz bench \
+	format check-format tidy clean
+
+example:
+	$(call build,native,,event_report)
+	build/native/examples/event_report
+
+test:
+	$(call build,native)
+	$(call run_tests,native)
+	tools/check-exports build/native/libKivTavimo.so
+
+test-sanitize:
+	$(call build,sanitize,$(CLANG))
+	$(call run_tests,sanitize)
+
+test-thread:
+	$(call build,thread,$(CLANG),library_tests)
+	build/thread/tests/library_tests --gtest_filter='Threads.*'
+
+test-linux32:
+	$(call build,linux32,g++-multilib qemu-user)
+	$(call run_tests,linux32)
+
+test-win64:
+	$(call build,win64,g++-mingw-w64-x86-64-posix wine wine64)
+	tools/with-wine $(call run_tests,win64)
+	tools/check-exports build/win64/KivTavimo.dll
+
+# The tests are linked against the DLL, but not run.
+test-win32:
+	$(call build,win32,$(MINGW32))
+	tools/check-exports build/win32/KivTavimo.dll
+
+dll:
+	$(call build,win32,$(MINGW32),KivTavimo)
+	cmake --install build/win32 --strip --prefix build/dll
+
+# FUZZ holds libFuzzer's options, such as FUZZ='-fork=8 -max_total_time=1200'.
+FUZZ := -seed=1 -runs=300000
+fuzz:
+	$(call build,sanitize,$(CLANG),fuzz_corpus)
+	cd build/sanitize/fuzz && ./decode_fuzzer -max_len=4096 $(FUZZ) corpus
+
+bench:
+	$(call build,bench,libbenchmark-dev)
+	build/bench/bench/codec_bench
+
+format:
+	@tools/need clang-format
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@tools/need clang-format
+	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy:
+	$(call build,sanitize,$(CLANG) clang-tidy,KivTavimo)
+	find src -name '*.cpp' ! -name windows.cpp | xargs -P $$(nproc) -n 1 clang-tidy --quiet -p build/sanitize
+
+clean:
+	rm -rf build

@@ -1,0 +1,80 @@
+#include "item/reader.h"
+
+namespace kiv {
+
+Reader begin_get(TKIV_MSG* msg, From from, Mark mark) {
+  if (msg && from == From::start) DV_InitItemGet(msg);
+  Reader in{.msg = msg, .mark = mark};
+  if (!msg || !msg->data) {
+    fail(in);
+  } else if (msg->length > 0) {
+    in.end = msg->data + msg->length;
+    in.at = KivSeekItem(msg->data, in.end, msg->index);
+    in.index = msg->index;
+    in.unannounced = msg->length;
+  }
+  return in;
+}
+
+int32_t end_get(const Reader& in) {
+  if (in.at && in.index != in.msg->index) {
+    const bool has_next = in.at != in.msg->data + in.msg->length && KivCkItemFormat(*in.at >> 2);
+    in.msg->items = has_next ? *in.at >> 2 : LEND;
+    in.msg->index = in.index;
+  }
+  return failed(in) ? -1 : 0;
+}
+
+void fail(Reader& in, int32_t code) {
+  if (!failed(in)) in.status = code;
+  in.end = in.at;
+}
+
+void reject(Reader& in, const Item& found, int64_t max_size) {
+  if (!in.at) return;  // The body is empty.
+  fail(in, found.format != LEND && data_size(found) > max_size ? DV_ERR_SIZE : DV_ERR_FORMAT);
+}
+
+int32_t get_elements(Reader& in, uint32_t format, void* dest, int32_t max) {
+  const Item item = get_item(in, format, max);
+  KivGetItemData(dest, item);
+  return KivGetItemCount(item);
+}
+
+std::string_view get_chars(Reader& in, int32_t max) {
+  const Item item = get_item(in, ITEM_A, max);
+  if (item.length == 0) return "";
+  return {reinterpret_cast<const char*>(item.data), static_cast<size_t>(item.length)};
+}
+
+void get_text_into(Reader& in, char* dest, int32_t max) {
+  const std::string_view chars = get_chars(in, max);
+  if (!failed(in)) write_text(dest, chars);
+}
+
+char* get_text(Reader& in, int32_t max) {
+  return copy_text(in, get_chars(in, max));
+}
+
+char* get_text_or_null(Reader& in, int32_t max) {
+  const std::string_view chars = get_chars(in, max);
+  return chars.empty() ? nullptr : copy_text(in, chars);
+}
+
+char* get_nonempty_text(Reader& in, int32_t max) {
+  char* text = get_text_or_null(in, max);
+  require(in, text != nullptr);
+  return text;
+}
+
+void get_words(Reader& in, uint32_t format, uint32_t*& words, int32_t& count) {
+  make_slots(in, words, count, get_list(in));
+  for (int32_t i = 0; i < count && !failed(in); ++i) words[i] = get_word_or_zero(in, format);
+}
+
+void get_texts(Reader& in, char**& texts, int32_t& count, TextGetter get_one, int32_t max) {
+  make_slots(in, texts, count, get_list(in));
+  for (int32_t i = 0; i < count && !failed(in); ++i) texts[i] = get_one(in, max);
+}
+
+}  // namespace kiv

@@ -1,0 +1,134 @@
+#include "item/value.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace kiv;
+
+namespace {
+
+constexpr int32_t kListValueSize = 4;  // The value of a list is one word.
+
+constexpr bool is_word_sized(uint32_t format) {
+  return format == ITEM_L || format == LEND;
+}
+
+// The bytes of a value's elements.
+uint64_t elements_size(uint32_t format, int64_t count) {
+  return format == ITEM_L ? kListValueSize
+                          : kiv_get_item_unit_size(format) * std::max<int64_t>(count, 0);
+}
+
+uint64_t buffer_size(uint32_t format, int64_t count) {
+  if (is_word_sized(format)) return kListValueSize;
+  return elements_size(format, count) + (is_text(format) ? 1 : 0);
+}
+
+void set_text_value(char* dest, const char* src, size_t padded, size_t max) {
+  const std::string_view text = view(src, max);
+  write_text(dest, text);
+  if (text.size() < padded) std::memset(dest + text.size(), 0, padded - text.size() + 1);
+}
+
+}  // namespace
+
+namespace kiv {
+
+uint64_t value_buffer_size(uint32_t format, int32_t count) {
+  const int64_t room = int64_t{count} + (is_text(format) ? 1 : 0);
+  return room > 0 ? buffer_size(format, room) : 0;
+}
+
+void* make_value(Builder& build, uint32_t format, int32_t count, const void* src) {
+  void* buffer = make_value_buffer(build, format, count);
+  kiv_set_vdval(buffer, src, format, count, count);
+  return buffer;
+}
+
+void* copy_value(Builder& build, uint32_t format, int32_t count, const void* src) {
+  void* buffer = src ? make_value_buffer(build, format, count) : nullptr;
+  if (buffer && format != LEND) std::memcpy(buffer, src, elements_size(format, count));
+  return buffer;
+}
+
+void* KivDupItemData(Builder& build, uint32_t format, int32_t count, const void* src) {
+  const uint64_t size = elements_size(format, count);
+  if (!src || size == 0) return nullptr;
+  void* copy = allocate(build, Block::value, size + 1);
+  return copy ? std::memcpy(copy, src, size) : nullptr;
+}
+
+void* KivDupItemVal(Builder& build, uint32_t format, int32_t count, const void* src) {
+  if (format == ITEM_A) count = KivStrLen(static_cast<const char*>(src));
+  return KivDupItemData(build, format, count, src);
+}
+
+void KivPrepValBuff(Builder& build, void*& buffer, uint32_t format, int32_t capacity, int32_t count,
+                    const void* src) {
+  if (!buffer) {
+    const int32_t room = is_word_sized(format) ? 1 : std::min(count, INT32_MAX - 1) + 1;
+    buffer = make_value_buffer(build, format, room);
+  } else if (is_text(format) && !src) {
+    *static_cast<char*>(buffer) = '\0';
+  } else if (is_text(format)) {
+    const int32_t length = KivStrLen(static_cast<const char*>(src));
+    if (length <= capacity) return;
+    release(buffer);
+    buffer = allocate(build, Block::value, buffer_size(format, length));
+  }
+}
+
+}  // namespace kiv
+
+int32_t KivCalcBuffSize(uint32_t format, int32_t count) {
+  if (count < 0 && !is_word_sized(format)) return -1;
+  const uint64_t size = buffer_size(format, count);
+  return size <= INT32_MAX ? static_cast<int32_t>(size) : -1;
+}
+
+void* KivAllocBuff(uint32_t format, int32_t count, int32_t mark) {
+  const uint64_t size = value_buffer_size(format, count);
+  return size > 0 && size <= INT32_MAX ? k_calloc(size, mark) : nullptr;
+}
+
+int32_t kiv_set_vdval(void* dest, const void* src, uint32_t format, int32_t count, int32_t max) {
+  if (format == LEND) return LEND;
+  if (!dest || !KivCkItemFormat(format)) return -1;
+  max = std::max(max, 0);
+  const int32_t used = std::clamp(count, 0, max);
+  if (is_text(format)) {
+    set_text_value(static_cast<char*>(dest), static_cast<const char*>(src), used, max);
+  } else if (src) {
+    std::memmove(dest, src, elements_size(format, used));
+  } else {
+    std::memset(dest, 0, elements_size(format, used));
+  }
+  return static_cast<int32_t>(format);
+}
+
+int32_t KivPtrDataCpy(uint32_t format, char* text, void* number, const void* src, int32_t max) {
+  if (is_text(format)) {
+    KivStrCpy(text, static_cast<const char*>(src));
+  } else {
+    KivMemCpy(number, src, std::min(kiv_get_item_unit_size(format), max));
+  }
+  return static_cast<int32_t>(format);
+}
+
+int32_t KivPutITEM_A(TKIV_MSG* msg, const char* text) {
+  return DV_PutItem(msg, ITEM_A, text, KivStrLen(text));
+}
+
+void KivCopyICODE_A(char** text, char* src, int32_t length) {
+  *text = nullptr;
+  if (!src || length < 1) return;
+  src[length] = '\0';
+  Builder build{Mark::copy_icode_a};
+  *text = copy_text(build, std::string_view(src, length));
+}
+
+int32_t KivPutNullChar(char* buffer, int32_t position, int32_t size) {
+  if (!has_slot(buffer, size, position)) return -1;
+  buffer[position] = '\0';
+  return 0;
+}

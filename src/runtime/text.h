@@ -1,0 +1,36 @@
+// Texts as the library treats them: bytes, with NULL for an empty one and no regard to the locale.
+
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace kiv {
+
+inline std::string_view view(const char* text) {
+  return text ? text : "";
+}
+
+// The text's first `max` characters at most. It need not be terminated if it has that many.
+inline std::string_view view(const char* text, size_t max) {
+  return text ? std::string_view(text, strnlen(text, max)) : "";
+}
+
+// Copies the text and a terminator. The two may overlap.
+inline void write_text(char* dest, std::string_view text) {
+  std::memmove(dest, text.data(), text.size());
+  dest[text.size()] = '\0';
+}
+
+constexpr char to_upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+constexpr bool equal_ignoring_case(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return to_upper(x) == to_upper(y); });
+}
+
+}  // namespace kiv
