@@ -1,7 +1,7 @@
 # Short cuts to the CMake presets. Each installs the Debian packages that it lacks.
 
 TOOLS := g++ cmake ninja-build
-SOURCES = $(shell find include src tests examples fuzz bench -name '*.[ch]' -o -name '*.cpp')
+SOURCES = $(shell find include src tests examples $(wildcard fuzz bench) -name '*.[ch]' -o -name '*.cpp')
 CLANG := clang libclang-rt-dev
 MINGW32 := g++-mingw-w64-i686-posix
 
