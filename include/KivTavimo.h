@@ -67,6 +67,7 @@
 #include "kivtavimo/values.h"
 
 #include "kivtavimo/gem/event_report.h"
+#include "kivtavimo/gem/id_list.h"
 
 #include "kivtavimo/gem300/errors.h"
 #include "kivtavimo/gem300/job_states.h"
