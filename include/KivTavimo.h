@@ -61,10 +61,14 @@
 #ifndef KIVTAVIMO_H
 #define KIVTAVIMO_H
 
+#include "kivtavimo/clock.h"
+#include "kivtavimo/files.h"
 #include "kivtavimo/items.h"
 #include "kivtavimo/memory.h"
 #include "kivtavimo/startup.h"
+#include "kivtavimo/text.h"
 #include "kivtavimo/values.h"
+#include "kivtavimo/waits.h"
 
 #include "kivtavimo/gem/event_report.h"
 #include "kivtavimo/gem/id_list.h"

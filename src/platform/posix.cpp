@@ -1,10 +1,19 @@
+#include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/platform.h"
 
 namespace kiv::platform {
+
+// ---- Mutex ----
 
 struct Mutex {
   pthread_mutex_t handle;
@@ -34,6 +43,103 @@ void lock(Mutex* mutex) {
 
 void unlock(Mutex* mutex) {
   pthread_mutex_unlock(&mutex->handle);
+}
+
+// ---- Time ----
+
+void sleep_ms(uint32_t ms) {
+  timespec rest{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000};
+  while (nanosleep(&rest, &rest) != 0 && errno == EINTR) {
+  }
+}
+
+// The terminal's bell, where the process has a terminal, for as long as the beep lasts.
+void beep(uint32_t /*frequency*/, uint32_t duration) {
+  const int terminal = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (terminal >= 0) {
+    [[maybe_unused]] const ssize_t written = write(terminal, "\a", 1);
+    close(terminal);
+  }
+  sleep_ms(duration);
+}
+
+LocalTime local_time() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm fields{};
+  localtime_r(&now.tv_sec, &fields);
+  return {fields.tm_year + 1900,
+          fields.tm_mon + 1,
+          fields.tm_mday,
+          fields.tm_hour,
+          fields.tm_min,
+          fields.tm_sec,
+          static_cast<int32_t>(now.tv_nsec / 1000000)};
+}
+
+bool set_local_time(const LocalTime& time) {
+  tm fields{};
+  fields.tm_year = time.year - 1900;
+  fields.tm_mon = time.month - 1;
+  fields.tm_mday = time.day;
+  fields.tm_hour = time.hour;
+  fields.tm_min = time.minute;
+  fields.tm_sec = time.second;
+  fields.tm_isdst = -1;
+  const time_t seconds = mktime(&fields);
+  // mktime normalises: 13 months is a later year. A date that it changed was impossible.
+  const bool is_possible = fields.tm_year == time.year - 1900 && fields.tm_mon == time.month - 1 &&
+                           fields.tm_mday == time.day && fields.tm_hour == time.hour &&
+                           fields.tm_min == time.minute && fields.tm_sec == time.second &&
+                           time.milliseconds >= 0 && time.milliseconds < 1000;
+  if (!is_possible || seconds == -1) return false;
+  const timespec when{seconds, static_cast<long>(time.milliseconds) * 1000000};
+  return clock_settime(CLOCK_REALTIME, &when) == 0;
+}
+
+// ---- Files and directories ----
+
+bool exists(const char* path) {
+  return access(path, F_OK) == 0;
+}
+
+bool same_file(const char* a, const char* b) {
+  struct stat first {};
+  struct stat second {};
+  return stat(a, &first) == 0 && stat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+int32_t remove_file(const char* path) {
+  return std::remove(path) == 0 ? 0 : -1;
+}
+
+int32_t rename_file(const char* from, const char* to) {
+  return std::rename(from, to) == 0 ? 0 : -1;
+}
+
+bool current_directory(char* path, uint32_t size) {
+  return getcwd(path, size) != nullptr;
+}
+
+bool enter_directory(const char* path) {
+  return chdir(path) == 0;
+}
+
+bool make_directory(const char* path) {
+  return mkdir(path, 0777) == 0;
+}
+
+// ---- Events ----
+
+Wait wait_for(void* handle, uint32_t ms) {
+  const auto descriptor = reinterpret_cast<intptr_t>(handle);
+  if (descriptor < 0 || descriptor > INT32_MAX) return Wait::failed;
+  pollfd event{static_cast<int>(descriptor), POLLIN, 0};
+  const int ready = poll(&event, 1, static_cast<int>(ms));
+  if (ready == 0) return Wait::timed_out;
+  if (ready < 0 || (event.revents & (POLLNVAL | POLLERR)) != 0) return Wait::failed;
+  return Wait::signalled;
 }
 
 }  // namespace kiv::platform

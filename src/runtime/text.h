@@ -18,6 +18,12 @@ inline std::string_view view(const char* text, size_t max) {
   return text ? std::string_view(text, strnlen(text, max)) : "";
 }
 
+// The text without its first n characters; empty if it has fewer. Unlike substr, it never throws.
+constexpr std::string_view after(std::string_view text, size_t n) {
+  text.remove_prefix(std::min(n, text.size()));
+  return text;
+}
+
 // Copies the text and a terminator. The two may overlap.
 inline void write_text(char* dest, std::string_view text) {
   std::memmove(dest, text.data(), text.size());

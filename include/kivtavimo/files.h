@@ -1,0 +1,34 @@
+// File names, files and directories, for the application. The library itself does not use them.
+//
+// Texts are NUL-terminated, in the system's code page; a Shift-JIS character is kept whole, so its
+// second byte is never taken for a backslash. Either slash separates the parts of a path.
+
+#ifndef KIVTAVIMO_FILES_H
+#define KIVTAVIMO_FILES_H
+
+#include "base.h"
+
+// Removes one enclosing pair of double quotes, then turns each doubled backslash into one. Returns
+// name.
+KIV_API char* kiv_decode_file_name(char* name);
+// Doubles each single backslash; name needs room for twice its length. A name that is already
+// doubled stays as it is. Returns name.
+KIV_API char* kiv_encode_file_name(char* name);
+// Copies the path up to its first dot, or all of it.
+KIV_API void kiv_get_file_name(char* dst, const char* path);
+// Copies what follows the path's first dot; for a path without a dot, three spaces. Returns dst.
+KIV_API char* kiv_get_ext_name(char* dst, const char* path);
+// Unlike most checks: 1 when the file can be opened for reading, else 0.
+KIV_API int32_t kiv_ck_file_exist(const char* path);
+// Moves the file to its name without the last four characters, followed by `ext` (".bak"
+// replaces ".txt"), replacing a file of that name. Retries for up to a second while the file is
+// held open elsewhere. 0 once the file bears the new name, or already did; -1 for a missing file,
+// a path shorter than four characters, or a rename that kept failing, which leaves both files.
+KIV_API int32_t kiv_rename_file(const char* path, const char* ext);
+// Creates each missing directory of the path and returns 0; -1 when one can be neither entered
+// nor created (those created before it stay). A path that starts without a drive, such as C:, is
+// taken from the root, not from the current directory; on a system without drives a drive names
+// the root. The current directory is changed during the call and restored at its end.
+KIV_API int32_t kiv_create_directory(const char* path);
+
+#endif

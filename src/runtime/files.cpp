@@ -1,0 +1,185 @@
+// File names, files and directories.
+
+#include "runtime/files.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "KivTavimo.h"
+#include "platform/platform.h"
+#include "runtime/text.h"
+
+using namespace kiv;
+
+namespace {
+
+constexpr uint32_t kPause = 10;
+constexpr uint32_t kRetryPause = 20;
+constexpr int32_t kRenameAttempts = 50;
+
+bool is_lead_byte(char c) {
+  return kiv_kanji_ck(static_cast<uint8_t>(c)) != 0;
+}
+
+bool is_separator(char c) {
+  return c == '\\' || c == '/';
+}
+
+// A block of the C library's that the scope releases.
+struct FreeBlock {
+  void operator()(char* block) const {
+    std::free(block);
+  }
+};
+using Scratch = std::unique_ptr<char[], FreeBlock>;
+
+Scratch scratch(size_t size) {
+  return Scratch(static_cast<char*>(std::malloc(size)));
+}
+
+// Calls step(at, length) for each character: a Shift-JIS pair, or one byte.
+void each_character(const char* text, auto&& step) {
+  while (*text) {
+    const size_t length = is_lead_byte(*text) && text[1] ? 2 : 1;
+    step(text, length);
+    text += length;
+  }
+}
+
+}  // namespace
+
+// ---- Names ----
+
+char* kiv_decode_file_name(char* name) {
+  kiv_strip_double_quote(name);
+  char* out = name;
+  bool follows_backslash = false;
+  each_character(name, [&](const char* at, size_t length) {
+    const bool is_backslash = length == 1 && *at == '\\';
+    if (is_backslash && follows_backslash) {
+      follows_backslash = false;  // The second of a pair is dropped.
+      return;
+    }
+    follows_backslash = is_backslash;
+    std::memmove(out, at, length);
+    out += length;
+  });
+  *out = '\0';
+  return name;
+}
+
+char* kiv_encode_file_name(char* name) {
+  const Scratch copy = scratch(std::strlen(name) * 2 + 1);
+  if (!copy) return name;
+  char* out = copy.get();
+  const char* pair_end = nullptr;  // Behind a doubled backslash, which stays.
+  each_character(name, [&](const char* at, size_t length) {
+    out = std::copy_n(at, length, out);
+    if (length != 1 || *at != '\\' || at < pair_end) return;
+    if (at[1] == '\\') {
+      pair_end = at + 2;
+    } else {
+      *out++ = '\\';
+    }
+  });
+  *out = '\0';
+  std::strcpy(name, copy.get());
+  return name;
+}
+
+void kiv_get_file_name(char* dst, const char* path) {
+  write_text(dst, std::string_view(path, std::strcspn(path, ".")));
+}
+
+char* kiv_get_ext_name(char* dst, const char* path) {
+  const char* dot = std::strchr(path, '.');
+  write_text(dst, dot ? dot + 1 : "   ");
+  return dst;
+}
+
+// ---- Files ----
+
+int32_t kiv_ck_file_exist(const char* path) {
+  FILE* file = std::fopen(path, "r");
+  if (!file) return 0;
+  std::fclose(file);
+  return 1;
+}
+
+int32_t kiv::KivRemoveFile(const char* path) {
+  if (!platform::exists(path)) return 0;
+  const int32_t result = platform::remove_file(path);
+  platform::sleep_ms(kPause);
+  return result;
+}
+
+int32_t kiv::KivRenameFileRetry(const char* from, const char* to) {
+  if (!platform::exists(from)) return -1;
+  if (platform::same_file(from, to)) {
+    platform::rename_file(from, to);  // At most a change of case.
+    return 0;
+  }
+  KivRemoveFile(to);
+  for (int32_t attempt = 0; attempt < kRenameAttempts; ++attempt) {
+    if (platform::rename_file(from, to) == 0) break;
+    platform::sleep_ms(kRetryPause);
+  }
+  platform::sleep_ms(kPause);
+  return platform::exists(from) ? -1 : 0;
+}
+
+int32_t kiv_rename_file(const char* path, const char* ext) {
+  constexpr size_t kReplaced = 4;
+  const size_t length = std::strlen(path);
+  if (length < kReplaced || !platform::exists(path)) return -1;
+  const std::string_view stem(path, length - kReplaced);
+  const Scratch name = scratch(stem.size() + std::strlen(ext) + 1);
+  if (!name) return -1;
+  write_text(name.get(), stem);
+  std::strcat(name.get(), ext);
+  return KivRenameFileRetry(path, name.get());
+}
+
+// ---- Directories ----
+
+int32_t kiv_create_directory(const char* path) {
+  if (!path || !*path) return 0;
+  constexpr uint32_t kMaxDirectory = 4096;
+  const size_t length = std::strlen(path);
+  const Scratch saved = scratch(kMaxDirectory);
+  const Scratch prefix = scratch(length + 2);
+  const Scratch parts = scratch(length + 1);
+  if (!saved || !prefix || !parts) return -1;
+  if (!platform::current_directory(saved.get(), kMaxDirectory)) return -1;
+
+  std::strcpy(parts.get(), path);
+  kiv_strip_double_quote(parts.get());
+  char* end = parts.get() + std::strlen(parts.get());
+  if (end > parts.get() && is_separator(end[-1])) *--end = '\0';
+
+  int32_t result = 0;
+  char* out = prefix.get();
+  *out = '\0';
+  for (char* part = parts.get(); part < end && result == 0;) {
+    const size_t size = std::strcspn(part, "\\/");
+    part[size] = '\0';
+    if (size == 0) {
+      // An empty part, as between two separators.
+    } else if (part[1] == ':') {
+      if (platform::kHasDrives) out = std::copy_n(part, size, out);
+    } else {
+      *out++ = platform::kSeparator;
+      out = std::copy_n(part, size, out);
+      *out = '\0';
+      if (!platform::enter_directory(prefix.get()) && !platform::make_directory(prefix.get())) {
+        result = -1;
+      }
+    }
+    *out = '\0';
+    part += size + 1;
+  }
+  platform::enter_directory(saved.get());
+  return result;
+}
