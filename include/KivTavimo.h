@@ -69,6 +69,7 @@
 #include "kivtavimo/gem/alarm.h"
 #include "kivtavimo/gem/event_report.h"
 #include "kivtavimo/gem/id_list.h"
+#include "kivtavimo/gem/spooling.h"
 #include "kivtavimo/gem/trace.h"
 
 #include "kivtavimo/gem300/errors.h"
