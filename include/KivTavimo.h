@@ -70,6 +70,7 @@
 #include "kivtavimo/gem/event_report.h"
 #include "kivtavimo/gem/id_list.h"
 #include "kivtavimo/gem/stream1.h"
+#include "kivtavimo/gem/stream10.h"
 #include "kivtavimo/gem/value_list.h"
 
 #include "kivtavimo/gem300/errors.h"
