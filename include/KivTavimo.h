@@ -71,10 +71,14 @@
 #include "kivtavimo/waits.h"
 
 #include "kivtavimo/gem/alarm.h"
+#include "kivtavimo/gem/constants.h"
 #include "kivtavimo/gem/event_report.h"
 #include "kivtavimo/gem/id_list.h"
 #include "kivtavimo/gem/spooling.h"
+#include "kivtavimo/gem/stream1.h"
+#include "kivtavimo/gem/stream10.h"
 #include "kivtavimo/gem/trace.h"
+#include "kivtavimo/gem/value_list.h"
 
 #include "kivtavimo/gem300/errors.h"
 #include "kivtavimo/gem300/job_states.h"
