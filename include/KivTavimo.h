@@ -67,7 +67,9 @@
 #include "kivtavimo/values.h"
 
 #include "kivtavimo/gem/event_report.h"
+#include "kivtavimo/gem/formatted_program.h"
 #include "kivtavimo/gem/id_list.h"
+#include "kivtavimo/gem/process_program.h"
 
 #include "kivtavimo/gem300/errors.h"
 #include "kivtavimo/gem300/job_states.h"
