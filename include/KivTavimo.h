@@ -71,6 +71,7 @@
 #include "kivtavimo/gem/id_list.h"
 #include "kivtavimo/gem/process_program.h"
 
+#include "kivtavimo/gem300/control_job_command.h"
 #include "kivtavimo/gem300/errors.h"
 #include "kivtavimo/gem300/job_states.h"
 #include "kivtavimo/gem300/name_tables.h"
