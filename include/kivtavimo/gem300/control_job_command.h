@@ -56,7 +56,8 @@ KIV_API int32_t KivEncodeS16F27(TKIV_MSG* msg, const TCJ_CMD_INFO* command);
 KIV_API int32_t KivDecodeS16F27(TKIV_MSG* msg, TCJ_CMD_INFO* command);
 
 // S16F28 control job command acknowledge: L,2 {Boolean ACKA, ERROR or L,0}
-// ERRTEXT has at most 16,384 characters; decoded empty, it is an empty text. The decoder rewinds.
+// ERROR is that of errors.h, so ERRCODE travels as U1. ERRTEXT has at most 16,384 characters;
+// decoded empty, it is an empty text. The decoder rewinds.
 KIV_API int32_t KIV_EncodeS16F28(uint8_t* buf, int32_t buflen, const TCJ_CMD_ERR_INFO* status,
                                  uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS16F28(const uint8_t* buf, int32_t msglen, TCJ_CMD_ERR_INFO* status);
