@@ -120,7 +120,7 @@ KIV_API void KivInitTPRJ_DEQ_ERR_INFO(TPRJ_DEQ_ERR_INFO* reply, const TPRJ_DEQ_I
                                       uint32_t acka, int32_t error_count);
 KIV_API void KivFreeTPRJ_DEQ_ERR_INFO(TPRJ_DEQ_ERR_INFO* reply);
 
-// ACKSTATUS: L,2 {Boolean ACKA, L,m {ERROR}}, each ERRTEXT of at most 4,096 characters.
+// STATUS: L,2 {Boolean ACKA, L,m {ERROR}}, each ERRTEXT of at most 4,096 characters.
 // KivDecodeS16FRsp reads the reply of S16F12, S16F16 or S16F18, as the record's `function` says.
 // After a failure the reply's counts stay, without their arrays.
 KIV_API int32_t KivDecodeS16FRsp(TKIV_MSG* msg, TPRJ_ERR_INFO* reply);
@@ -136,7 +136,7 @@ KIV_API int32_t KIV_DecodeS16F11(const uint8_t* buf, int32_t msglen, TPRJ_INFO* 
 KIV_API int32_t KivEncodeS16F11(TKIV_MSG* msg, const TPRJ_INFO* job);
 KIV_API int32_t KivDecodeS16F11(TKIV_MSG* msg, TPRJ_INFO* job);
 
-// S16F12 process job create acknowledge: L,2 {A:4096 PRJOBID, ACKSTATUS}
+// S16F12 process job create acknowledge: L,2 {A:4096 PRJOBID, STATUS}
 // Only the reply's first PRJOBID is sent, and an empty text when it has none. Decoded, the reply
 // has one PRJOBID, an empty one as an empty text.
 KIV_API int32_t KIV_EncodeS16F12(uint8_t* buf, int32_t buflen, const TPRJ_ERR_INFO* status,
@@ -157,7 +157,7 @@ KIV_API int32_t KivEncodeS16F15(TKIV_MSG* msg, const TPRJ_LIST* list);
 KIV_API int32_t KivDecodeS16F15(TKIV_MSG* msg, TPRJ_LIST* list);
 KIV_API int32_t KivDecodeS16F15Ext(TKIV_MSG* msg, TPRJ_LIST** list);
 
-// S16F16 process job multi-create acknowledge: L,2 {L,n {A:4096 PRJOBID}, ACKSTATUS}
+// S16F16 process job multi-create acknowledge: L,2 {L,n {A:4096 PRJOBID}, STATUS}
 // A free PRJOBID slot is sent as an empty text, and an empty PRJOBID is received as one.
 KIV_API int32_t KIV_EncodeS16F16(uint8_t* buf, int32_t buflen, const TPRJ_ERR_INFO* status,
                                  uint32_t* outlen);

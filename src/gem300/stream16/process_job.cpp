@@ -67,10 +67,14 @@ void put_recipe(Writer& out, const TRCP_INFO* recipe) {
 // A job without a recipe is one whose RCPSPEC is empty and which has no parameters.
 void get_recipe(Reader& in, TRCP_INFO*& recipe) {
   const std::string_view rcpspec = get_chars(in, kMaxJobText);
-  if (!rcpspec.empty() && (recipe = make<TRCP_INFO>(in))) recipe->rcpspec = copy_text(in, rcpspec);
+  if (!rcpspec.empty()) {
+    recipe = make<TRCP_INFO>(in);
+    if (recipe) recipe->rcpspec = copy_text(in, rcpspec);
+  }
   const int32_t count = get_list(in);
-  if (count < 1 || failed(in)) return;
-  if (!recipe && !(recipe = make<TRCP_INFO>(in))) return;
+  if (count < 1) return;
+  if (!recipe) recipe = make<TRCP_INFO>(in);
+  if (!recipe) return;
   make_slots(in, recipe->parameters, recipe->count, count);
   get_entries(in, recipe->parameters, recipe->count, [](Reader& entries, TRCP_PARA& parameter) {
     expect_list(entries, 2);
@@ -139,19 +143,19 @@ void put_creations(Writer& out, const TPRJ_LIST& list) {
            [](Writer& jobs, const TPRJ_INFO& job) { put_job(jobs, job, JobIn::own_list); });
 }
 
-// ACKSTATUS: L,2 {Boolean ACKA, L,m {ERROR}}
+// STATUS: L,2 {Boolean ACKA, L,m {ERROR}}
 void put_acknowledge(Writer& out, const TPRJ_ERR_INFO& reply) {
   put_status(out, ITEM_BOOLEAN, reply.acka, reply.errors, reply.error_count);
 }
 
-// S16F12: L,2 {A PRJOBID, ACKSTATUS}
+// S16F12: L,2 {A PRJOBID, STATUS}
 void put_creation_reply(Writer& out, const TPRJ_ERR_INFO& reply) {
   put_list(out, 2);
   put_text(out, entry_at(reply.prjobids, reply.count, 0));
   put_acknowledge(out, reply);
 }
 
-// S16F16, S16F18: L,2 {L,n {A PRJOBID}, ACKSTATUS}
+// S16F16, S16F18: L,2 {L,n {A PRJOBID}, STATUS}
 void put_jobs_reply(Writer& out, const TPRJ_ERR_INFO& reply) {
   put_list(out, 2);
   put_texts(out, reply.prjobids, reply.count);
