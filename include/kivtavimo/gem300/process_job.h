@@ -166,9 +166,8 @@ KIV_API int32_t KivEncodeS16F16(TKIV_MSG* msg, const TPRJ_ERR_INFO* reply);
 
 // S16F17 process job dequeue: L,n {A:1024 PRJOBID}
 // The encode returns -1 for a list of no jobs, although it writes the body L,0, which a peer may
-// take for a dequeue of every job. Received, a
-// PRJOBID must not be empty; an empty body is a list of no jobs. The body decoder rewinds, and
-// after a failure the count stays, without its array.
+// take for a dequeue of every job. Received, a PRJOBID must not be empty; an empty body is a list
+// of no jobs. The body decoder rewinds, and after a failure the count stays, without its array.
 KIV_API int32_t KIV_EncodeS16F17(uint8_t* buf, int32_t buflen, const TPRJ_DEQ_INFO* jobs,
                                  uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS16F17(const uint8_t* buf, int32_t msglen, TPRJ_DEQ_INFO* jobs);
