@@ -73,6 +73,7 @@
 #include "kivtavimo/gem300/errors.h"
 #include "kivtavimo/gem300/job_states.h"
 #include "kivtavimo/gem300/name_tables.h"
+#include "kivtavimo/gem300/port_action.h"
 #include "kivtavimo/gem300/recipe.h"
 
 #endif
