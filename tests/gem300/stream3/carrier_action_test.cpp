@@ -270,6 +270,10 @@ TEST(CarrierContent, IsFilledOnceOrReplaced) {
   KivFreeTCACT_CONTENT(const_cast<TCACT_CONTENT*>(copied));
   EXPECT_EQ(copied->count, 2);
   EXPECT_EQ(copied->lotid, nullptr);
+  ASSERT_EQ(KivCopyTCACT_PARA(&attribute, &copy), 0);
+  EXPECT_EQ(reinterpret_cast<const TCACT_CONTENT*>(attribute.value)->substid, nullptr)
+      << "absent arrays stay absent";
+  KivFreeTCACT_PARA(&attribute);
   KivFreeTCACT_PARA(&copy);
 
   TCACT_CONTENT alone;
