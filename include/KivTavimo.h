@@ -82,12 +82,15 @@
 #include "kivtavimo/gem/trace.h"
 #include "kivtavimo/gem/value_list.h"
 
+#include "kivtavimo/gem300/access.h"
 #include "kivtavimo/gem300/carrier.h"
+#include "kivtavimo/gem300/carrier_action.h"
 #include "kivtavimo/gem300/control_job_command.h"
 #include "kivtavimo/gem300/errors.h"
 #include "kivtavimo/gem300/job_command.h"
 #include "kivtavimo/gem300/job_states.h"
 #include "kivtavimo/gem300/name_tables.h"
+#include "kivtavimo/gem300/port_action.h"
 #include "kivtavimo/gem300/process_job.h"
 #include "kivtavimo/gem300/recipe.h"
 
