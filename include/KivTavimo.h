@@ -66,6 +66,7 @@
 #include "kivtavimo/startup.h"
 #include "kivtavimo/values.h"
 
+#include "kivtavimo/gem/enhanced_command.h"
 #include "kivtavimo/gem/event_report.h"
 #include "kivtavimo/gem/id_list.h"
 
