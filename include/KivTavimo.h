@@ -69,6 +69,7 @@
 #include "kivtavimo/gem/enhanced_command.h"
 #include "kivtavimo/gem/event_report.h"
 #include "kivtavimo/gem/id_list.h"
+#include "kivtavimo/gem/limits.h"
 
 #include "kivtavimo/gem300/errors.h"
 #include "kivtavimo/gem300/job_states.h"
