@@ -36,7 +36,8 @@ KIV_API void KivInitTLIMIT_INFO(TLIMIT_INFO* info, uint32_t vid, uint32_t format
 // Note the order: the upper deadband first.
 KIV_API int32_t KivPutTLIMIT_INFO(TLIMIT_INFO* info, uint32_t limitid, const void* upperdb,
                                   const void* lowerdb);
-// A free slot stays free. A deadband that holds no element (a value count of 0) becomes NULL.
+// A free slot stays free. With a value count of 0, a deadband of any format but A and J becomes
+// NULL, and so its limit one without deadbands.
 KIV_API int32_t KivCopyTLIMIT_INFO(TLIMIT_INFO* dst, const TLIMIT_INFO* src);
 KIV_API void KivFreeTLIMIT_INFO(TLIMIT_INFO* info);
 // Also frees the record, as for the one that KivDecodeLimitExt hands out.

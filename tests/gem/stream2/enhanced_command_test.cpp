@@ -192,6 +192,27 @@ TEST(EnhancedCommand, RefusesWhatARecordFunctionCannotReach) {
   KivFreeTERCMD_INFO(&command);
 }
 
+TEST(EnhancedCommand, ChangesNothingWhenMemoryRunsOut) {
+  const uint32_t word = 5;
+  TERCMD_INFO command;
+  KivInitTERCMD_INFO(&command, "", "GO", 2);
+  KivPutTERCMD_INFO_PARA(&command, "P", ITEM_L, 1, nullptr);
+  KivPutTERCMD_INFO_PARA(&command, "V", ITEM_U4, 1, &word);
+  expect_survives_refusal([&] {
+    const int32_t result = KivPutTERCMD_PARA_EXT(&command, "Q", 0, ITEM_U4, 1, &word);
+    EXPECT_EQ(command.parameters[0]->nested != nullptr, result == 0);
+    return result;
+  });
+  expect_survives_refusal([&] {
+    const int32_t result = KivPutTERCMD_PARA_VAL(&command, 1, 0, ITEM_A, 3, "abc");
+    EXPECT_EQ(command.parameters[1]->formats[0], uint32_t{result == 0 ? ITEM_A : ITEM_U4});
+    return result;
+  });
+  EXPECT_EQ(encoded(KIV_EncodeS2F49, &command),
+            L(U4(0), A(), A("GO"), L(L(A("P"), L(L(A("Q"), U4(5)))), L(A("V"), A("abc")))));
+  KivFreeTERCMD_INFO(&command);
+}
+
 TEST(EnhancedCommand, CopiesAFreeSlotAsFree) {
   const uint32_t word = 9;
   TERCMD_INFO command;
