@@ -27,12 +27,12 @@ void read_back(const TERCMD_INFO* command) {
   char value[1026];
   uint32_t format = 0;
   int32_t count = 0;
+  int32_t value_count = 0;
   for (int32_t i = 0; i < command->count; ++i) {
     ASSERT_EQ(KivGetTERCMD_PARA(command, i, name, &count), 0);
     for (int32_t j = 0; j < count; ++j) {
-      KivGetTERCMD_PARA_VAL(command, i, j, &format, &count, value);
-      KivGetTERCMD_PARA_EXT(command, i, j, name, &format, &count, value);
-      KivGetTERCMD_PARA(command, i, name, &count);
+      KivGetTERCMD_PARA_VAL(command, i, j, &format, &value_count, value);
+      KivGetTERCMD_PARA_EXT(command, i, j, name, &format, &value_count, value);
     }
   }
 }
