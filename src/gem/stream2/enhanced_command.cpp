@@ -76,31 +76,38 @@ void put_command_value(Writer& out, const TERCMD_PARA& parameter, int32_t j) {
   put_value(out, format, parameter.value_counts[j], parameter.values[j]);
 }
 
-void put_parameter(Writer& out, const TERCMD_PARA& parameter);
+void KivPutEnRCmdPara(Writer& out, const TERCMD_PARA& parameter);
 
 // CEPVAL: L,n {L,2 {A CPNAME, CEPVAL}}, a single value, or L,n {value}
 void put_cepval(Writer& out, const TERCMD_PARA& parameter) {
-  if (parameter.nested) return put_each(out, parameter.nested, parameter.count, put_parameter);
+  if (parameter.nested) return put_each(out, parameter.nested, parameter.count, KivPutEnRCmdPara);
   if (parameter.count != 1) put_list(out, parameter.count);
   if (parameter.count > 0 && !holds_values(parameter)) return fail(out);
   for (int32_t j = 0; j < parameter.count; ++j) put_command_value(out, parameter, j);
 }
 
 // L,2 {A CPNAME, CEPVAL}
-void put_parameter(Writer& out, const TERCMD_PARA& parameter) {
+void KivPutEnRCmdPara(Writer& out, const TERCMD_PARA& parameter) {
   put_list(out, 2);
   put_text(out, parameter.cpname);
   put_cepval(out, parameter);
 }
 
+// A text of a command: NULL when empty.
+char* KivGetITEM_A(Reader& in) {
+  return get_text_or_null(in, kMaxCommandText);
+}
+
+void KivGetEnRCmdParaVal(Reader& in, TERCMD_PARA& parameter, int32_t j) {
+  const Value value = get_value(in, kCommandValue);
+  parameter.formats[j] = value.format;
+  parameter.value_counts[j] = value.count;
+  parameter.values[j] = value.data;
+}
+
 void get_values(Reader& in, TERCMD_PARA& parameter, int32_t count) {
   make_value_arrays(in, parameter, count);
-  for (int32_t j = 0; j < count && !failed(in); ++j) {
-    const Value value = get_value(in, kCommandValue);
-    parameter.formats[j] = value.format;
-    parameter.value_counts[j] = value.count;
-    parameter.values[j] = value.data;
-  }
+  for (int32_t j = 0; j < count && !failed(in); ++j) KivGetEnRCmdParaVal(in, parameter, j);
 }
 
 void get_parameter(Reader& in, TERCMD_PARA& parameter);
@@ -119,10 +126,16 @@ void get_cepval(Reader& in, TERCMD_PARA& parameter) {
   });
 }
 
+// A parameter behind its list header.
+void KivGetEnRCmdPara(Reader& in, TERCMD_PARA& parameter) {
+  parameter.cpname = KivGetITEM_A(in);
+  get_cepval(in, parameter);
+}
+
+// L,2 {A CPNAME, CEPVAL}
 void get_parameter(Reader& in, TERCMD_PARA& parameter) {
   expect_list(in, 2);
-  parameter.cpname = get_text_or_null(in, kMaxCommandText);
-  get_cepval(in, parameter);
+  KivGetEnRCmdPara(in, parameter);
 }
 
 // S2F49: L,4 {DATAID, A OBJSPEC, A RCMD, L,n {L,2 {A CPNAME, CEPVAL}}}
@@ -131,14 +144,14 @@ void put_command(Writer& out, const TERCMD_INFO& command) {
   put_word(out, DATAID_FORMAT, 0);
   put_text(out, command.objspec);
   put_text(out, command.rcmd);
-  put_each(out, command.parameters, command.count, put_parameter);
+  put_each(out, command.parameters, command.count, KivPutEnRCmdPara);
 }
 
 void get_command(Reader& in, TERCMD_INFO& command) {
   expect_list(in, 4);
   get_word_or_zero(in, DATAID_FORMAT);
-  command.objspec = get_text_or_null(in, kMaxCommandText);
-  command.rcmd = get_text_or_null(in, kMaxCommandText);
+  command.objspec = KivGetITEM_A(in);
+  command.rcmd = KivGetITEM_A(in);
   get_each(in, command.parameters, command.count, get_parameter);
 }
 
@@ -183,13 +196,13 @@ void fill_single_value(Builder& build, TERCMD_PARA& parameter, const char* cpnam
   parameter.values[0] = make_value(build, format, count, value);
 }
 
-void copy_parameter(Builder& build, TERCMD_PARA& to, const TERCMD_PARA& from) {
+void KivCopyEnRCmdPara(Builder& build, TERCMD_PARA& to, const TERCMD_PARA& from) {
   to.cpname = copy_text(build, from.cpname);
   to.count = from.count;
   if (from.count < 1) return;
   if (from.nested) {
     return copy_slots(build, to.nested, from.nested, from.count, FreeSlot::stays_free,
-                      copy_parameter);
+                      KivCopyEnRCmdPara);
   }
   if (!holds_values(from)) return;
   make_value_arrays(build, to, from.count);
@@ -205,7 +218,7 @@ void copy_command(Builder& build, TERCMD_INFO& to, const TERCMD_INFO& from) {
   to.rcmd = copy_text(build, from.rcmd);
   to.count = from.count;
   copy_slots(build, to.parameters, from.parameters, from.count, FreeSlot::stays_free,
-             copy_parameter);
+             KivCopyEnRCmdPara);
 }
 
 TERCMD_PARA* parameter_at(const TERCMD_INFO* command, int32_t i) {
