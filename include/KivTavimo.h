@@ -72,9 +72,11 @@
 
 #include "kivtavimo/gem/alarm.h"
 #include "kivtavimo/gem/constants.h"
+#include "kivtavimo/gem/enhanced_command.h"
 #include "kivtavimo/gem/event_report.h"
 #include "kivtavimo/gem/formatted_program.h"
 #include "kivtavimo/gem/id_list.h"
+#include "kivtavimo/gem/limits.h"
 #include "kivtavimo/gem/process_program.h"
 #include "kivtavimo/gem/spooling.h"
 #include "kivtavimo/gem/stream1.h"
