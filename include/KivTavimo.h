@@ -69,9 +69,13 @@
 #include "kivtavimo/gem/event_report.h"
 #include "kivtavimo/gem/id_list.h"
 
+#include "kivtavimo/gem300/attribute_values.h"
+#include "kivtavimo/gem300/control_job.h"
 #include "kivtavimo/gem300/errors.h"
 #include "kivtavimo/gem300/job_states.h"
 #include "kivtavimo/gem300/name_tables.h"
 #include "kivtavimo/gem300/recipe.h"
+#include "kivtavimo/gem300/stream14.h"
+#include "kivtavimo/gem300/substrate.h"
 
 #endif
