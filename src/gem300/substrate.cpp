@@ -50,21 +50,17 @@ int32_t append_entry(TSUBST_LOC_HIST& history, const char* substlocid, const cha
     grown.substtimeouts[count] = copy_text(build, substtimeout);
   }
   if (failed(build)) {
-    if (grown.substlocids) {
-      release(grown.substlocids[count]);
-      release(grown.substtimeins[count]);
-      release(grown.substtimeouts[count]);
+    // The new arrays hold the old texts, which stay the history's, and maybe the new ones.
+    for (char** array : {grown.substlocids, grown.substtimeins, grown.substtimeouts}) {
+      if (array) release(array[count]);
     }
-    release(grown.substlocids);
-    release(grown.substtimeins);
-    release(grown.substtimeouts);
-    return -1;
+  } else {
+    std::swap(history, grown);
   }
-  std::swap(history, grown);
   release(grown.substlocids);
   release(grown.substtimeins);
   release(grown.substtimeouts);
-  return 0;
+  return failed(build) ? -1 : 0;
 }
 
 // The record's eight texts.
