@@ -171,7 +171,7 @@ int32_t KivEncodeObjAttr(TKIV_MSG* msg, const TCJ_INFO* object) {
 }
 
 int32_t KivEncodeTOBJ_ATTR(TKIV_MSG* msg, const TOBJ_ATTR_INFO* attribute) {
-  return encode_body(msg, attribute, AfterFailure::go_on, put_attribute);
+  return encode_body(msg, attribute, AfterFailure::stop, put_attribute);
 }
 
 int32_t KivDecodeObject(TKIV_MSG* msg, TCJ_INFO* object) {

@@ -42,6 +42,7 @@ typedef struct TOBJ_S14_ERR_INFO {
   TERR_INFO** errors;
 } TOBJ_S14_ERR_INFO;
 
+// Releases the text, every attribute and every error.
 KIV_API void KivFreeTOBJ_S14_ERR_INFO(TOBJ_S14_ERR_INFO* reply);
 
 // ---- Messages ----
@@ -69,7 +70,7 @@ KIV_API int32_t KivEncodeS14F10(TKIV_MSG* msg, const TCJ_INFO* object, const TOB
 KIV_API int32_t KivDecodeS14F10(TKIV_MSG* msg, TOBJ_S14_ERR_INFO* reply);
 
 // S14F11 delete object request: L,2 {A:16384 OBJSPEC, ATTRLIST}
-// An empty OBJSPEC fails the decode. `decoded` stays 0.
+// An empty OBJSPEC fails the decode. `decoded` stays 0, and an ObjID attribute sets `objid`.
 KIV_API int32_t KIV_EncodeS14F11(uint8_t* buf, int32_t buflen, const TCJ_INFO* object,
                                  uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS14F11(const uint8_t* buf, int32_t msglen, TCJ_INFO* object);
@@ -88,7 +89,8 @@ KIV_API int32_t KivDecodeS14F12(TKIV_MSG* msg, TOBJ_S14_ERR_INFO* reply);
 // ---- Parts of these bodies, at the record's position ----
 // A part decoder leaves what it read in the record after a failure, for the caller to free.
 
-// ATTRLIST of an object, and one attribute: L,2 {A ATTRID, ATTRDATA}.
+// ATTRLIST of an object, and one attribute: L,2 {A ATTRID, ATTRDATA}. The second stops at the first
+// item that fails.
 KIV_API int32_t KivEncodeObjAttr(TKIV_MSG* msg, const TCJ_INFO* object);
 KIV_API int32_t KivEncodeTOBJ_ATTR(TKIV_MSG* msg, const TOBJ_ATTR_INFO* attribute);
 // ATTRLIST into an object, whose `objid` an ObjID attribute replaces; or into a reply.
