@@ -17,12 +17,12 @@
 // A rule's value has at most 16,384 bytes. The encoders choose the form by the code, whatever the
 // ATTRID says, and refuse a code without one; the decoders find the code by the ATTRID, in any
 // case, in the control-job attribute table and then in the substrate one, and refuse a name that
-// neither holds. A decoded ObjID has code 0. Empty texts decode as NULL, and an empty value as a
-// rule without one. A free slot of slots or CEIDs travels as 255 or 4294967295, and comes back as
-// that number.
+// neither holds. A decoded ObjID has code 0. Empty texts decode as NULL, and an empty value keeps
+// its format with count 0 and no data. A free slot of slots or CEIDs travels as 255 or 4294967295,
+// and comes back as that number.
 //
 // OBJACK and the errors: L,2 {U1 OBJACK, L,m {L,2 {U1? ERRCODE, A:16384 ERRTEXT}}}
-// Only the low byte of ERRCODE travels. Every decoder here rewinds, and every encoder goes on
+// Only the low byte of ERRCODE travels. The message decoders rewind, and every encoder goes on
 // writing after an item that fails, although it then fails.
 
 #ifndef KIVTAVIMO_GEM300_STREAM14_H
@@ -93,7 +93,8 @@ KIV_API int32_t KivDecodeS14F12(TKIV_MSG* msg, TOBJ_S14_ERR_INFO* reply);
 // item that fails.
 KIV_API int32_t KivEncodeObjAttr(TKIV_MSG* msg, const TCJ_INFO* object);
 KIV_API int32_t KivEncodeTOBJ_ATTR(TKIV_MSG* msg, const TOBJ_ATTR_INFO* attribute);
-// ATTRLIST into an object, whose `objid` an ObjID attribute replaces; or into a reply.
+// ATTRLIST into an object, whose `objid` an ObjID attribute replaces (the one that it had is
+// released); or into a reply.
 KIV_API int32_t KivDecodeObject(TKIV_MSG* msg, TCJ_INFO* object);
 KIV_API int32_t KivDecodeS14F1XAttr(TKIV_MSG* msg, TOBJ_S14_ERR_INFO* reply);
 // One attribute into a zeroed record.
