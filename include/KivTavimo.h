@@ -85,8 +85,10 @@
 #include "kivtavimo/gem/value_list.h"
 
 #include "kivtavimo/gem300/access.h"
+#include "kivtavimo/gem300/attribute_values.h"
 #include "kivtavimo/gem300/carrier.h"
 #include "kivtavimo/gem300/carrier_action.h"
+#include "kivtavimo/gem300/control_job.h"
 #include "kivtavimo/gem300/control_job_command.h"
 #include "kivtavimo/gem300/errors.h"
 #include "kivtavimo/gem300/job_command.h"
@@ -95,5 +97,7 @@
 #include "kivtavimo/gem300/port_action.h"
 #include "kivtavimo/gem300/process_job.h"
 #include "kivtavimo/gem300/recipe.h"
+#include "kivtavimo/gem300/stream14.h"
+#include "kivtavimo/gem300/substrate.h"
 
 #endif
