@@ -55,7 +55,7 @@ dll:
 FUZZ := -seed=1 -runs=300000
 fuzz:
 	$(call build,sanitize,$(CLANG),fuzz_corpus)
-	cd build/sanitize/fuzz && ./decode_fuzzer -max_len=4096 $(FUZZ) corpus
+	cd build/sanitize/fuzz && ./decode_fuzzer -max_len=4096 $(FUZZ) corpus seeds
 
 bench:
 	$(call build,bench,libbenchmark-dev)

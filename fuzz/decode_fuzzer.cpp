@@ -1,0 +1,95 @@
+// Feeds hostile bytes to every decoder of the message table. Whatever decodes is inspected, copied
+// where the record has a Copy, encoded and freed. An encode that succeeds must give one whole item
+// within its buffer, a shorter buffer must be refused, copies must encode alike, and no block may
+// be left behind.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "input.h"
+
+namespace {
+
+constexpr size_t kHeaderSize = 10;
+
+const Message* current = nullptr;
+
+void require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "%s: %s\n", current->name.c_str(), what);
+  std::abort();
+}
+
+// The body of an encoded message, without its header.
+Bytes body_of(const Encoded& message, bool with_header) {
+  if (!with_header) return message.bytes;
+  require(message.bytes.size() >= kHeaderSize, "an encode wrote less than its header");
+  return Bytes(message.bytes.begin() + kHeaderSize, message.bytes.end());
+}
+
+// Encodes with ample room and then with too little. Returns the message, or nothing on failure.
+std::optional<Encoded> encode_checked(const Decoded& decoded, size_t input_size, bool with_header) {
+  const size_t ample = std::max<size_t>(1 << 16, 16 * input_size);
+  Encoded message = decoded.encode(ample);
+  if (message.result < 0) return std::nullopt;
+  require(message.bytes.size() <= ample, "an encode reports more bytes than its buffer holds");
+  require(is_well_formed(body_of(message, with_header)), "an encode succeeded with a bad body");
+
+  const size_t written = message.bytes.size();
+  if (written > 0) {
+    const size_t short_size = input_size % written;
+    const Encoded cut = decoded.encode(short_size);
+    require(cut.result < 0, "an encode succeeded in a buffer too short for it");
+    require(cut.bytes.size() <= short_size, "a refused encode reports more bytes than it had");
+  }
+  return message;
+}
+
+// A copy may tidy what it copies (a text ends at its first zero byte), so it is compared with a
+// copy of itself, which has nothing left to tidy.
+void try_copies(const Decoded& decoded, const std::optional<Encoded>& original, size_t input_size,
+                bool with_header) {
+  const Decoded copy(decoded);
+  if (copy.result() < 0) return;
+  const std::optional<Encoded> once = encode_checked(copy, input_size, with_header);
+  if (original) require(once.has_value(), "a copy does not encode, but its source does");
+
+  const Decoded again(copy);
+  require(again.result() >= 0, "a copy cannot be copied");
+  const std::optional<Encoded> twice = encode_checked(again, input_size, with_header);
+  require(once.has_value() == twice.has_value(), "a copy of a copy encodes otherwise");
+  if (once && once->bytes != twice->bytes) {
+    std::fprintf(stderr, "copy:    %s\ncopied:  %s\n", testing::PrintToString(once->bytes).c_str(),
+                 testing::PrintToString(twice->bytes).c_str());
+    require(false, "a copy of a copy encodes otherwise");
+  }
+}
+
+void try_row(const Message& message, const Bytes& bytes, bool with_header) {
+  const Decoded decoded(message, bytes);
+  if (decoded.result() < 0) return;
+  const std::optional<Encoded> original = encode_checked(decoded, bytes.size(), with_header);
+  if (message.copy) try_copies(decoded, original, bytes.size(), with_header);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  KIV_StartTavimo(1);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::vector<Message>& table = message_table();
+  if (size < fuzz::kSelectorSize || table.empty()) return -1;
+  current = &table[fuzz::row_of(data, table.size())];
+  const bool with_header = (data[0] & fuzz::kWithHeader) && fuzz::is_public_call(*current);
+  KIV_SetBufferMode(with_header ? 0 : 1);
+
+  const long live = heap::live_blocks();
+  try_row(*current, Bytes(data + fuzz::kSelectorSize, data + size), with_header);
+  require(heap::live_blocks() == live, "a block was left behind");
+  return 0;
+}

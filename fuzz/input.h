@@ -1,0 +1,34 @@
+// How a fuzzer input is read: two bytes that pick a row of the message table and the buffer mode,
+// then the message.
+
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "support/table.h"
+
+namespace fuzz {
+
+constexpr size_t kSelectorSize = 2;
+constexpr uint8_t kWithHeader = 0x80;  // In the first byte: the message starts with its header.
+
+// Whether the row is a public call, which reads a header in buffer mode 0.
+inline bool is_public_call(const Message& message) {
+  unsigned stream = 0;
+  unsigned function = 0;
+  return std::sscanf(message.name.c_str(), "S%uF%u", &stream, &function) == 2;
+}
+
+inline Bytes selector(size_t row, bool with_header) {
+  return {static_cast<uint8_t>((row >> 8 & 0x7F) | (with_header ? kWithHeader : 0)),
+          static_cast<uint8_t>(row & 0xFF)};
+}
+
+inline size_t row_of(const uint8_t* input, size_t rows) {
+  return ((input[0] & 0x7F) << 8 | input[1]) % rows;
+}
+
+}  // namespace fuzz
