@@ -1,7 +1,7 @@
-// Feeds hostile bytes to every decoder of the message table. Whatever decodes is inspected, copied
-// where the record has a Copy, encoded and freed. An encode that succeeds must give one whole item
-// within its buffer, a shorter buffer must be refused, copies must encode alike, and no block may
-// be left behind.
+// Feeds hostile bytes to every decoder of the message table, and to the body decoders beside it.
+// Whatever decodes is inspected, copied where the record has a Copy, encoded and freed. An encode
+// that succeeds must give one whole item within its buffer, a shorter buffer must be refused,
+// copies must encode alike, and no block may be left behind.
 
 #include <algorithm>
 #include <cstdio>
@@ -70,6 +70,7 @@ void try_copies(const Decoded& decoded, const std::optional<Encoded>& original, 
 void try_row(const Message& message, const Bytes& bytes, bool with_header) {
   const Decoded decoded(message, bytes);
   if (decoded.result() < 0) return;
+  if (!message.encode) return;
   const std::optional<Encoded> original = encode_checked(decoded, bytes.size(), with_header);
   if (message.copy) try_copies(decoded, original, bytes.size(), with_header);
 }
@@ -82,9 +83,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::vector<Message>& table = message_table();
-  if (size < fuzz::kSelectorSize || table.empty()) return -1;
-  current = &table[fuzz::row_of(data, table.size())];
+  const std::vector<const Message*>& targets = fuzz::targets();
+  if (size < fuzz::kSelectorSize) return -1;
+  current = targets[fuzz::target_of(data, targets.size())];
   const bool with_header = (data[0] & fuzz::kWithHeader) && fuzz::is_public_call(*current);
   KIV_SetBufferMode(with_header ? 0 : 1);
 

@@ -1,5 +1,4 @@
-// How a fuzzer input is read: two bytes that pick a row of the message table and the buffer mode,
-// then the message.
+// How a fuzzer input is read: two bytes that pick a target and the buffer mode, then the message.
 
 #pragma once
 
@@ -8,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "support/table.h"
+#include "body_decoders.h"
 
 namespace fuzz {
 
@@ -22,13 +21,13 @@ inline bool is_public_call(const Message& message) {
   return std::sscanf(message.name.c_str(), "S%uF%u", &stream, &function) == 2;
 }
 
-inline Bytes selector(size_t row, bool with_header) {
-  return {static_cast<uint8_t>((row >> 8 & 0x7F) | (with_header ? kWithHeader : 0)),
-          static_cast<uint8_t>(row & 0xFF)};
+inline Bytes selector(size_t target, bool with_header) {
+  return {static_cast<uint8_t>((target >> 8 & 0x7F) | (with_header ? kWithHeader : 0)),
+          static_cast<uint8_t>(target & 0xFF)};
 }
 
-inline size_t row_of(const uint8_t* input, size_t rows) {
-  return ((input[0] & 0x7F) << 8 | input[1]) % rows;
+inline size_t target_of(const uint8_t* input, size_t targets) {
+  return ((input[0] & 0x7F) << 8 | input[1]) % targets;
 }
 
 }  // namespace fuzz

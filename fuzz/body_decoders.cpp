@@ -1,0 +1,260 @@
+#include "body_decoders.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// ---- Decoders that hand out a new record: the row's record is the pointer ----
+
+template <auto codec, class Record>
+int32_t encode_pointee(uint8_t* buf, int32_t buflen, Record* const* record, uint32_t* outlen) {
+  TKIV_MSG msg = record_for_writing(buf, buflen);
+  const int32_t result = codec(&msg, *record);
+  *outlen = msg.length;
+  return result;
+}
+
+template <auto free_all, class Record>
+void release_pointee(Record** record) {
+  free_all(std::exchange(*record, nullptr));
+}
+
+int32_t encode_limit(TKIV_MSG* msg, const TLIMIT_INFO* info) {
+  return KivEncodeLimit(msg, 0, 0, info);
+}
+
+void free_job_list(TPRJ_LIST* list) {
+  KivFreeTPRJ_LIST(list);
+  KivFreeMem(list);
+}
+
+// S3F179 hands out its text beside the content.
+struct Content {
+  char* text;
+  TCACT_CONTENT* content;
+};
+
+int32_t decode_content(TKIV_MSG* msg, Content* message) {
+  return KivDecodeS3F179Ext(msg, &message->text, &message->content);
+}
+
+int32_t encode_content(TKIV_MSG* msg, const Content* message) {
+  return KivEncodeS3F179(msg, message->text, message->content);
+}
+
+void free_content(Content* message) {
+  KivFreeMem(std::exchange(message->text, nullptr));
+  if (TCACT_CONTENT* content = std::exchange(message->content, nullptr)) {
+    KivFreeTCACT_CONTENT(content);
+    KivFreeMem(content);
+  }
+}
+
+// ---- Part decoders, which fill a zeroed record and leave in it what they read ----
+
+template <auto codec, class Record>
+int32_t decode_zeroed(TKIV_MSG* msg, Record* record) {
+  *record = {};
+  return codec(msg, record);
+}
+
+// The entries of an attribute's list follow their count, which the first byte gives here.
+template <auto codec>
+int32_t decode_entries(const uint8_t* buf, int32_t msglen, TOBJ_ATTR_INFO* attribute) {
+  *attribute = {};
+  if (msglen < 1) return -1;
+  TKIV_MSG msg = record_for_reading(buf + 1, msglen - 1);
+  return codec(&msg, attribute, buf[0], nullptr);
+}
+
+// An attribute's code says how its value is freed.
+template <uint32_t code>
+void free_attribute(TOBJ_ATTR_INFO* attribute) {
+  attribute->code = code;
+  KivFreeTOBJ_ATTR_INFO(attribute);
+}
+
+Message without_encoder(Message message) {
+  message.encode = nullptr;
+  return message;
+}
+
+Message with_body(Message message, const Bytes& body) {
+  message.body = body;
+  return message;
+}
+
+const Bytes kAttributes = L(L(A("ObjID"), A("CJ1")), L(A("State"), U1(5)),
+                            L(A("MtrlOutSpec"), L(L(L(A("CAR1"), L(U1(1))), L(A("CAR3"), L())))));
+
+struct BodyDecoder {
+  Message message;     // Without an encoder where the record has none of its own.
+  const char* seeded;  // The row of the table whose body is the seed, or NULL for the message's.
+};
+
+const std::vector<BodyDecoder>& body_decoders() {
+  static const std::vector<BodyDecoder> decoders{
+      {row<TLIMIT_INFO*>({"KivDecodeLimitExt",
+                          {},
+                          body_decoder<KivDecodeLimitExt>,
+                          encode_pointee<encode_limit>,
+                          release_pointee<KivFreeTLIMIT_INFO_ALL>,
+                          nullptr,
+                          nullptr,
+                          kFailureKeepsRecord}),
+       "Limit"},
+      {row<TCJ_INFO*>({"KivDecodeS14F9Ext",
+                       {},
+                       body_decoder<KivDecodeS14F9Ext>,
+                       encode_pointee<KivEncodeS14F9>,
+                       release_pointee<KivFreeTCJ_INFO_ALL>,
+                       nullptr,
+                       nullptr,
+                       kFailureKeepsRecord}),
+       "S14F9"},
+      {row<TCJ_INFO*>({"KivDecodeS14F11Ext",
+                       {},
+                       body_decoder<KivDecodeS14F11Ext>,
+                       encode_pointee<KivEncodeS14F11>,
+                       release_pointee<KivFreeTCJ_INFO_ALL>,
+                       nullptr,
+                       nullptr,
+                       kFailureKeepsRecord}),
+       "S14F11"},
+      {row<TPRJ_LIST*>({"KivDecodeS16F15Ext",
+                        {},
+                        body_decoder<KivDecodeS16F15Ext>,
+                        encode_pointee<KivEncodeS16F15>,
+                        release_pointee<free_job_list>,
+                        nullptr,
+                        nullptr,
+                        kFailureKeepsRecord}),
+       "S16F15"},
+      {row<TCACT_INFO*>({"KivDecodeS3F17Ext",
+                         {},
+                         body_decoder<KivDecodeS3F17Ext>,
+                         encode_pointee<KivEncodeS3F17>,
+                         release_pointee<KivFreeTCACT_INFO_ALL>,
+                         nullptr,
+                         nullptr,
+                         kFailureKeepsRecord}),
+       "S3F17"},
+      {row<Content>({"KivDecodeS3F179Ext",
+                     {},
+                     body_decoder<decode_content>,
+                     body_encoder<encode_content>,
+                     free_content,
+                     nullptr,
+                     nullptr,
+                     kFailureKeepsRecord}),
+       "CarrierContent"},
+      {row<TPORT_INFO*>({"KivDecodeS3F25Ext",
+                         {},
+                         body_decoder<KivDecodeS3F25Ext>,
+                         encode_pointee<KivEncodeS3F25>,
+                         release_pointee<KivFreeTPORT_INFO_ALL>,
+                         nullptr,
+                         nullptr,
+                         kFailureKeepsRecord}),
+       "S3F25"},
+      {without_encoder(
+           row<uint32_t>({"KivDecodeS7F29", {}, body_decoder<KivDecodeS7F29>, nullptr})),
+       "S7F29"},
+      {row<TV_VALUE_LIST>({"KivDecodeVarValMsg",
+                           {},
+                           body_decoder<KivDecodeVarValMsg>,
+                           body_encoder<KivEncodeVarValMsg>,
+                           KivFreeTV_VALUE_LIST}),
+       "ValueList"},
+      {with_body(row<TCJ_INFO>({"KivDecodeObject",
+                                {},
+                                body_decoder<decode_zeroed<KivDecodeObject, TCJ_INFO>>,
+                                body_encoder<KivEncodeObjAttr>,
+                                KivFreeTCJ_INFO,
+                                nullptr,
+                                nullptr,
+                                kFailureKeepsRecord}),
+                 kAttributes),
+       nullptr},
+      {with_body(without_encoder(row<TOBJ_S14_ERR_INFO>(
+                     {"KivDecodeS14F1XAttr",
+                      {},
+                      body_decoder<decode_zeroed<KivDecodeS14F1XAttr, TOBJ_S14_ERR_INFO>>,
+                      nullptr,
+                      KivFreeTOBJ_S14_ERR_INFO,
+                      nullptr,
+                      nullptr,
+                      kFailureKeepsRecord})),
+                 kAttributes),
+       nullptr},
+      {with_body(row<TOBJ_ATTR_INFO>(
+                     {"KivDecodeTOBJ_ATTR_INFO",
+                      {},
+                      body_decoder<decode_zeroed<KivDecodeTOBJ_ATTR_INFO, TOBJ_ATTR_INFO>>,
+                      body_encoder<KivEncodeTOBJ_ATTR>,
+                      KivFreeTOBJ_ATTR_INFO,
+                      nullptr,
+                      nullptr,
+                      kFailureKeepsRecord}),
+                 L(A("MtrlOutByStatus"), L(L(U1(1), L(A("CAR1"), L(U1(1), U1(255))))))),
+       nullptr},
+      {with_body(without_encoder(row<TOBJ_ATTR_INFO>({"KivDecodeMOStat",
+                                                      {},
+                                                      decode_entries<KivDecodeMOStat>,
+                                                      nullptr,
+                                                      free_attribute<4>,
+                                                      nullptr,
+                                                      nullptr,
+                                                      kFailureKeepsRecord})),
+                 Bytes{1} + L(U1(1), L(A("CAR1"), L(U1(1), U1(255))))),
+       nullptr},
+      {with_body(without_encoder(row<TOBJ_ATTR_INFO>({"KivDecodeMOSpec",
+                                                      {},
+                                                      decode_entries<KivDecodeMOSpec>,
+                                                      nullptr,
+                                                      free_attribute<5>,
+                                                      nullptr,
+                                                      nullptr,
+                                                      kFailureKeepsRecord})),
+                 Bytes{1} + L(L(A("CAR1"), L(U1(1))), L(A("CAR3"), L()))),
+       nullptr},
+      {with_body(without_encoder(row<TOBJ_ATTR_INFO>({"KivDecodePrCtrlSpec",
+                                                      {},
+                                                      decode_entries<KivDecodePrCtrlSpec>,
+                                                      nullptr,
+                                                      free_attribute<7>,
+                                                      nullptr,
+                                                      nullptr,
+                                                      kFailureKeepsRecord})),
+                 Bytes{1} + L(A("PJ1"), L(L(A("Speed"), U2(10, 20))),
+                              L(L(U1(3), A("out")), L(U1(4), F8(1.5))))),
+       nullptr},
+  };
+  return decoders;
+}
+
+}  // namespace
+
+const std::vector<const Message*>& fuzz::targets() {
+  static const std::vector<const Message*> all = [] {
+    std::vector<const Message*> made;
+    for (const Message& message : message_table()) made.push_back(&message);
+    for (const BodyDecoder& decoder : body_decoders()) made.push_back(&decoder.message);
+    return made;
+  }();
+  return all;
+}
+
+Bytes fuzz::seed_of(size_t target) {
+  const std::vector<Message>& table = message_table();
+  if (target < table.size()) return table[target].body;
+  const BodyDecoder& decoder = body_decoders()[target - table.size()];
+  if (!decoder.seeded) return decoder.message.body;
+  for (const Message& message : table) {
+    if (message.name == decoder.seeded) return message.body;
+  }
+  std::fprintf(stderr, "%s: no row %s to seed it\n", decoder.message.name.c_str(), decoder.seeded);
+  std::abort();
+}
