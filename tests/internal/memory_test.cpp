@@ -68,3 +68,31 @@ TEST(Memory, OfATextValueIsReusedOrGrown) {
 }
 
 }  // namespace
+
+// 16 MB of list headers nested as deep as they go, and a list that announces 16 million elements.
+// A value tree may take a few blocks for each level that it reads, up to the nesting limit.
+TEST(Memory, OfEveryRowIsNotSpentOnAHostileBody) {
+  const struct {
+    const char* what;
+    Bytes body;
+    long most;
+  } cases[] = {
+      {"nested lists", repeated(list_of(1), 8 << 20), 3 * kiv::kMaxNesting + 3},
+      {"an announced list", list_of(16777215), 1},
+  };
+  for (const auto& c : cases) {
+    for (const Message& message : message_table()) {
+      if (message.traits & kIgnoresBody) continue;
+      std::vector<uint8_t> record(message.record_size, 0xA5);
+      int32_t result = 0;
+      const long made = allocations_of([&] {
+        result = message.decode(c.body.data(), static_cast<int32_t>(c.body.size()), record.data());
+      });
+      EXPECT_LT(result, 0) << message.name << ", " << c.what;
+      EXPECT_LE(made, c.most) << message.name << ", " << c.what;
+      if (message.release && (result >= 0 || (message.traits & kFailureKeepsRecord))) {
+        message.release(record.data());
+      }
+    }
+  }
+}
