@@ -96,3 +96,112 @@ TEST(Memory, OfEveryRowIsNotSpentOnAHostileBody) {
     }
   }
 }
+
+// Refuses each allocation of `copy` in turn, which then releases its target: nothing may be left.
+// For the Copy functions that have no result.
+void expect_void_copy_survives_refusal(const std::function<void()>& copy) {
+  for (long granted = 0;; ++granted) {
+    const long live = heap::live_blocks();
+    heap::refuse_after(granted);
+    copy();
+    const bool refused = heap::stop_refusing();
+    EXPECT_EQ(heap::live_blocks(), live) << "with allocation " << granted << " refused";
+    if (!refused) return;
+  }
+}
+
+const Message& row_named(const std::string& name) {
+  for (const Message& message : message_table()) {
+    if (message.name == name) return message;
+  }
+  throw std::out_of_range(name);
+}
+
+// The Copy functions that no row of the message table calls: each allocation refused in turn.
+TEST(Memory, OfACopyIsRefusedWithoutALeak) {
+  char car1[] = "CAR1";
+  char car2[] = "CAR2";
+  char text[] = "text";
+  uint32_t words[] = {1, 2};
+  uint16_t samples[] = {1, 2, 0};
+  float temperature = 1.5F;
+
+  SCOPED_TRACE("with a result");
+  expect_copy_survives_refusal(KivCopyTSTRE_INFO, TSTRE_INFO{2, 2, words}, KivFreeTSTRE_INFO);
+  expect_copy_survives_refusal(KivCopyTSTRE_ERR_INFO, TSTRE_ERR_INFO{1, 2, 2, words, words},
+                               KivFreeTSTRE_ERR_INFO);
+  expect_copy_survives_refusal(KivCopyTTRACE_SV, TTRACE_SV{ITEM_U2, 2, samples}, KivFreeTTRACE_SV);
+  expect_copy_survives_refusal(KivCopyTFPP_PARA, TFPP_PARA{ITEM_A, 4, 4, text}, KivFreeTFPP_PARA);
+  expect_copy_survives_refusal(
+      KivCopyTMTRL_OUT_SPEC, TMTRL_OUT_SPEC{car1, 2, words, car2, 1, words}, KivFreeTMTRL_OUT_SPEC);
+  expect_copy_survives_refusal(KivCopyTMTRL_OUT_STAT, TMTRL_OUT_STAT{1, car1, 2, words},
+                               KivFreeTMTRL_OUT_STAT);
+  expect_copy_survives_refusal(KivCopyTPAUSE_EVENT, TPAUSE_EVENT{2, words}, KivFreeTPAUSE_EVENT);
+  expect_copy_survives_refusal(KivCopyTSLOT_INFO, TSLOT_INFO{7, 1, car1, nullptr, text},
+                               KivFreeTSLOT_INFO);
+  expect_copy_survives_refusal(
+      KivCopyTPPINQ_INFO, TPPINQ_INFO{car1, 100},
+      +[](TPPINQ_INFO* inq) { KivFreeMem(std::exchange(inq->ppid, nullptr)); });
+  for (const auto& [number, value] :
+       {std::pair<int32_t, uintptr_t>{0, reinterpret_cast<uintptr_t>(car1)}, {5, 2}, {7, 2}}) {
+    TCACT_PARA attribute;
+    KivInitTCACT_PARA(&attribute, number, value);
+    expect_copy_survives_refusal(KivCopyTCACT_PARA, attribute, KivFreeTCACT_PARA);
+    KivFreeTCACT_PARA(&attribute);
+  }
+
+  char* ids[] = {car1, car2};
+  char* times[] = {text, nullptr};
+  const TSUBST_LOC_HIST history{2, ids, times, times};
+  expect_survives_refusal([&] {
+    TSUBST_LOC_HIST* copy = nullptr;
+    const int32_t result = KivCopyTSUBST_LOC_HISTX(&copy, &history);
+    EXPECT_EQ(copy == nullptr, result < 0);
+    KivFreeTSUBST_LOC_HIST_ALL(copy);
+    return result;
+  });
+
+  TLIMIT_RSP_LIST attributes;
+  ASSERT_EQ(decode(KIV_DecodeS2F48, row_named("S2F48").body, &attributes), 0);
+  expect_copy_survives_refusal(KivCopyTLIMIT_RSP_INFO, *attributes.entries[0],
+                               KivFreeTLIMIT_RSP_INFO);
+  KivFreeTLIMIT_RSP_LIST(&attributes);
+
+  SCOPED_TRACE("without a result");
+  expect_void_copy_survives_refusal([&] {
+    TVLIMIT_EVENT_INFO copy{};
+    const TVLIMIT_EVENT_INFO event{5, text, 1, 2};
+    KivCopyTVLIMIT_EVENT_INFO(&copy, &event);
+    KivFreeTVLIMIT_EVENT_INFO(&copy);
+  });
+  expect_void_copy_survives_refusal([&] {
+    TRCP_PARA copy{};
+    TRCP_PARA parameter{text, ITEM_F4, 1, &temperature};
+    KivCopyTRCP_PARA(&copy, &parameter);
+    KivFreeTRCP_PARA(&copy);
+  });
+  expect_void_copy_survives_refusal([&] {
+    char* copy = nullptr;
+    char item[] = "abcd";
+    KivCopyICODE_A(&copy, item, 3);
+    KivFreeMem(copy);
+  });
+
+  TLIMIT_ERR_LIST acks;
+  ASSERT_EQ(decode(KIV_DecodeS2F46, row_named("S2F46").body, &acks), 0);
+  expect_void_copy_survives_refusal([&] {
+    TLIMIT_ERR_INFO copy{};
+    KivCopyTLIMIT_ERR_INFO(&copy, acks.entries[0]);
+    KivFreeTLIMIT_ERR_INFO(&copy);
+  });
+  KivFreeTLIMIT_ERR_LIST(&acks);
+
+  TPRJ_LIST jobs;
+  ASSERT_EQ(decode(KIV_DecodeS16F15, row_named("S16F15").body, &jobs), 0);
+  expect_void_copy_survives_refusal([&] {
+    TPRJ_DEQ_INFO dequeued{};
+    KivCopyPrjObId(&dequeued, &jobs);
+    KivFreeTPRJ_DEQ_INFO(&dequeued);
+  });
+  KivFreeTPRJ_LIST(&jobs);
+}
