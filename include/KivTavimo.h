@@ -68,6 +68,7 @@
 
 #include "kivtavimo/gem/event_report.h"
 #include "kivtavimo/gem/id_list.h"
+#include "kivtavimo/gem/report_definition.h"
 
 #include "kivtavimo/gem300/errors.h"
 #include "kivtavimo/gem300/job_states.h"
