@@ -67,6 +67,7 @@
 #include "kivtavimo/values.h"
 
 #include "kivtavimo/gem/event_report.h"
+#include "kivtavimo/gem/host_command.h"
 #include "kivtavimo/gem/id_list.h"
 #include "kivtavimo/gem/report_definition.h"
 
