@@ -75,5 +75,6 @@
 #include "kivtavimo/gem300/job_states.h"
 #include "kivtavimo/gem300/name_tables.h"
 #include "kivtavimo/gem300/recipe.h"
+#include "kivtavimo/gem300/recipe_namespace.h"
 
 #endif
