@@ -76,5 +76,6 @@
 #include "kivtavimo/gem300/name_tables.h"
 #include "kivtavimo/gem300/recipe.h"
 #include "kivtavimo/gem300/recipe_namespace.h"
+#include "kivtavimo/gem300/recipe_retrieval.h"
 
 #endif
