@@ -135,14 +135,16 @@ void fill_value(Builder& build, TRCMD_PARA& node, uint32_t format, int32_t count
   }
 }
 
-void copy_parameter(Builder& build, TRCMD_PARA& to, const TRCMD_PARA& from) {
-  to = {copy_text_or_null(build, from.cpname), from.format, from.count, nullptr};
+// A value and, for a list, its elements, which have no names.
+void copy_value_tree(Builder& build, TRCMD_PARA& to, const TRCMD_PARA& from) {
+  to.format = from.format;
+  to.count = from.count;
   if (from.format != ITEM_L) {
     to.data = KivDupItemData(build, from.format, from.count, from.data);
     return;
   }
   TRCMD_PARA** elements = nullptr;
-  copy_slots(build, elements, elements_of(from), from.count, FreeSlot::stays_free, copy_parameter);
+  copy_slots(build, elements, elements_of(from), from.count, FreeSlot::stays_free, copy_value_tree);
   to.data = elements;
 }
 
@@ -150,7 +152,10 @@ void copy_command(Builder& build, TRCMD_INFO& to, const TRCMD_INFO& from) {
   to.rcmd = copy_text_or_null(build, from.rcmd);
   to.count = from.count;
   copy_slots(build, to.parameters, from.parameters, from.count, FreeSlot::stays_free,
-             copy_parameter);
+             [](Builder& owner, TRCMD_PARA& parameter, const TRCMD_PARA& source) {
+               parameter.cpname = copy_text_or_null(owner, source.cpname);
+               copy_value_tree(owner, parameter, source);
+             });
 }
 
 }  // namespace
