@@ -82,7 +82,8 @@ KIV_API void KivFreeTCE_INFO(TCE_INFO* event);
 // The decoder rewinds and is lenient: a body of no bytes, or whose first list is empty, defines
 // nothing; the first list may have any other number of elements; and of each report only the first
 // two elements are read, so that a third is taken for the next report. A free VID slot is sent as
-// 0xFFFFFFFF. The encoder stops at the first item that does not fit.
+// 0xFFFFFFFF, and a list of no reports as L,0, as it decodes. The encoder stops at the first item
+// that does not fit.
 KIV_API int32_t KIV_EncodeS2F33(uint8_t* buf, int32_t buflen, const TRP_LIST* list,
                                 uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS2F33(const uint8_t* buf, int32_t msglen, TRP_LIST* list);

@@ -131,6 +131,8 @@ TEST(ReportDefinition, SendsAListOfNoReports) {
   TRP_LIST list;
   KivInitTRP_LIST(&list, 0);
   EXPECT_EQ(encoded(KIV_EncodeS2F33, &list), L(U4(0), L()));
+  ASSERT_EQ(decode(KIV_DecodeS2F33, L(), &list), 0);
+  EXPECT_EQ(encoded(KIV_EncodeS2F33, &list), L(U4(0), L())) << "what it decodes";
   TCE_LIST links;
   KivInitTCE_LIST(&links, 1);
   EXPECT_EQ(KivInitTCE_LINK(&links, 0, 7, 0), 0);
