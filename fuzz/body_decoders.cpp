@@ -52,6 +52,21 @@ void free_content(Content* message) {
   }
 }
 
+void free_namespace_action(TRCP_ACT_INFO* request) {
+  KivFreeTRCP_ACT_INFO(request);
+  KivFreeMem(request);
+}
+
+// S15F5X hands out two texts.
+int32_t decode_rename(TKIV_MSG* msg, TRCP_RENAME_INFO* request) {
+  return KivDecodeS15F5X(msg, &request->rmnsspec, &request->rmnewns);
+}
+
+void free_rename(TRCP_RENAME_INFO* request) {
+  KivFreeMem(std::exchange(request->rmnsspec, nullptr));
+  KivFreeMem(std::exchange(request->rmnewns, nullptr));
+}
+
 // ---- Part decoders, which fill a zeroed record and leave in it what they read ----
 
 template <auto codec, class Record>
@@ -67,6 +82,13 @@ int32_t decode_entries(const uint8_t* buf, int32_t msglen, TOBJ_ATTR_INFO* attri
   if (msglen < 1) return -1;
   TKIV_MSG msg = record_for_reading(buf + 1, msglen - 1);
   return codec(&msg, attribute, buf[0], nullptr);
+}
+
+// A section's two items follow its list header, which the decoder does not read.
+int32_t decode_section(const uint8_t* buf, int32_t msglen, TRCP_SECNM* section) {
+  *section = {};
+  TKIV_MSG msg = record_for_reading(buf, msglen);
+  return KivDecodeTRCP_SECNM(&msg, nullptr, section);
 }
 
 // An attribute's code says how its value is freed.
@@ -159,6 +181,34 @@ const std::vector<BodyDecoder>& body_decoders() {
                          nullptr,
                          kFailureKeepsRecord}),
        "S3F25"},
+      {row<TRCP_ACT_INFO*>({"KivDecodeS15F3Ext",
+                            {},
+                            body_decoder<KivDecodeS15F3Ext>,
+                            encode_pointee<KivEncodeS15F3>,
+                            release_pointee<free_namespace_action>,
+                            nullptr,
+                            nullptr,
+                            kFailureKeepsRecord}),
+       "S15F3"},
+      {row<TRCP_RENAME_INFO>({"KivDecodeS15F5X",
+                              {},
+                              body_decoder<decode_rename>,
+                              body_encoder<KivEncodeS15F5>,
+                              free_rename,
+                              nullptr,
+                              nullptr,
+                              kFailureKeepsRecord}),
+       "S15F5"},
+      {with_body(without_encoder(row<TRCP_SECNM>({"KivDecodeTRCP_SECNM",
+                                                  {},
+                                                  decode_section,
+                                                  nullptr,
+                                                  KivFreeTRCP_SECNM,
+                                                  nullptr,
+                                                  nullptr,
+                                                  kFailureKeepsRecord})),
+                 A("s1") + L(L(A("x"), U4(1, 2)), L(A("l"), L()))),
+       nullptr},
       {without_encoder(
            row<uint32_t>({"KivDecodeS7F29", {}, body_decoder<KivDecodeS7F29>, nullptr})),
        "S7F29"},
