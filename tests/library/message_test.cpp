@@ -102,6 +102,9 @@ TEST(Threads, CodeEveryMessageAtOnceWithTrackingOffAndOn) {
         const Decoded decoded(message, message.body);
         ASSERT_EQ(decoded.result(), 0) << message.name;
         EXPECT_EQ(decoded.encode(message.body.size()).bytes, message.body) << message.name;
+        if (!message.copy) continue;
+        const Decoded copy(decoded);
+        EXPECT_EQ(copy.encode(message.body.size()).bytes, message.body) << message.name;
       }
     }
   };
