@@ -212,10 +212,11 @@ const std::vector<BodyDecoder>& body_decoders() {
       {without_encoder(
            row<uint32_t>({"KivDecodeS7F29", {}, body_decoder<KivDecodeS7F29>, nullptr})),
        "S7F29"},
+      // Its encoder sends identifiers beside the values, which this decoder does not read.
       {row<TV_VALUE_LIST>({"KivDecodeVarValMsg",
                            {},
                            body_decoder<KivDecodeVarValMsg>,
-                           body_encoder<KivEncodeVarValMsg>,
+                           body_encoder<KivEncodeTV_VALUE_LIST>,
                            KivFreeTV_VALUE_LIST}),
        "ValueList"},
       {with_body(row<TCJ_INFO>({"KivDecodeObject",

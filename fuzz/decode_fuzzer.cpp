@@ -67,11 +67,51 @@ void try_copies(const Decoded& decoded, const std::optional<Encoded>& original, 
   }
 }
 
+// Whether an A or J item in the body holds a zero byte, where a decoded text ends.
+bool has_zero_in_text(const Bytes& body) {
+  constexpr int kList = 000, kAscii = 020, kJis8 = 021;
+  for (size_t at = 0; at < body.size();) {
+    const int code = body[at] >> 2;
+    const size_t length_bytes = body[at++] & 3;
+    if (length_bytes == 0 || at + length_bytes > body.size()) return false;
+    size_t length = 0;
+    for (size_t i = 0; i < length_bytes; ++i) length = length << 8 | body[at++];
+    if (code == kList) continue;
+    const size_t end = std::min(body.size(), at + length);
+    if ((code == kAscii || code == kJis8) &&
+        std::find(body.begin() + at, body.begin() + end, 0) != body.begin() + end) {
+      return true;
+    }
+    at = end;
+  }
+  return false;
+}
+
+// What was encoded from a message without zero bytes in its texts decodes again, as the same
+// record: it encodes as the same bytes. (A decoder may well refuse some of what an encoder takes,
+// such as an empty text.)
+void try_again(const Message& message, const Encoded& encoded, bool with_header) {
+  const Decoded decoded(message, encoded.bytes);
+  if (decoded.result() < 0) return;
+  const std::optional<Encoded> again = encode_checked(decoded, encoded.bytes.size(), with_header);
+  if (again && again->bytes != encoded.bytes) {
+    std::fprintf(stderr, "first:   %s\nagain:   %s\n",
+                 testing::PrintToString(encoded.bytes).c_str(),
+                 testing::PrintToString(again->bytes).c_str());
+    require(false, "a message decoded from an encoded one encodes otherwise");
+  }
+}
+
 void try_row(const Message& message, const Bytes& bytes, bool with_header) {
   const Decoded decoded(message, bytes);
   if (decoded.result() < 0) return;
   if (!message.encode) return;
   const std::optional<Encoded> original = encode_checked(decoded, bytes.size(), with_header);
+  const size_t header = with_header ? kHeaderSize : 0;
+  if (original &&
+      !has_zero_in_text(Bytes(bytes.begin() + std::min(header, bytes.size()), bytes.end()))) {
+    try_again(message, *original, with_header);
+  }
   if (message.copy) try_copies(decoded, original, bytes.size(), with_header);
 }
 
