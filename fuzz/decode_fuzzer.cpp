@@ -1,7 +1,8 @@
 // Feeds hostile bytes to every decoder of the message table, and to the body decoders beside it.
 // Whatever decodes is inspected, copied where the record has a Copy, encoded and freed. An encode
-// that succeeds must give one whole item within its buffer, a shorter buffer must be refused,
-// copies must encode alike, and no block may be left behind.
+// that succeeds must give one whole item within its buffer, a shorter buffer must be refused, what
+// was encoded must encode alike once decoded again, copies must encode alike, and no block may be
+// left behind. An input may also have one allocation refused: then nothing may crash or leak.
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +23,13 @@ void require(bool holds, const char* what) {
   std::abort();
 }
 
+void require_same(const Bytes& first, const Bytes& second, const char* what) {
+  if (first == second) return;
+  std::fprintf(stderr, "first:  %s\nsecond: %s\n", testing::PrintToString(first).c_str(),
+               testing::PrintToString(second).c_str());
+  require(false, what);
+}
+
 // The body of an encoded message, without its header.
 Bytes body_of(const Encoded& message, bool with_header) {
   if (!with_header) return message.bytes;
@@ -29,9 +37,13 @@ Bytes body_of(const Encoded& message, bool with_header) {
   return Bytes(message.bytes.begin() + kHeaderSize, message.bytes.end());
 }
 
+size_t ample_room(size_t input_size) {
+  return std::max<size_t>(1 << 16, 16 * input_size);
+}
+
 // Encodes with ample room and then with too little. Returns the message, or nothing on failure.
 std::optional<Encoded> encode_checked(const Decoded& decoded, size_t input_size, bool with_header) {
-  const size_t ample = std::max<size_t>(1 << 16, 16 * input_size);
+  const size_t ample = ample_room(input_size);
   Encoded message = decoded.encode(ample);
   if (message.result < 0) return std::nullopt;
   require(message.bytes.size() <= ample, "an encode reports more bytes than its buffer holds");
@@ -60,11 +72,7 @@ void try_copies(const Decoded& decoded, const std::optional<Encoded>& original, 
   require(again.result() >= 0, "a copy cannot be copied");
   const std::optional<Encoded> twice = encode_checked(again, input_size, with_header);
   require(once.has_value() == twice.has_value(), "a copy of a copy encodes otherwise");
-  if (once && once->bytes != twice->bytes) {
-    std::fprintf(stderr, "copy:    %s\ncopied:  %s\n", testing::PrintToString(once->bytes).c_str(),
-                 testing::PrintToString(twice->bytes).c_str());
-    require(false, "a copy of a copy encodes otherwise");
-  }
+  if (once) require_same(once->bytes, twice->bytes, "a copy of a copy encodes otherwise");
 }
 
 // Whether an A or J item in the body holds a zero byte, where a decoded text ends.
@@ -94,12 +102,7 @@ void try_again(const Message& message, const Encoded& encoded, bool with_header)
   const Decoded decoded(message, encoded.bytes);
   if (decoded.result() < 0) return;
   const std::optional<Encoded> again = encode_checked(decoded, encoded.bytes.size(), with_header);
-  if (again && again->bytes != encoded.bytes) {
-    std::fprintf(stderr, "first:   %s\nagain:   %s\n",
-                 testing::PrintToString(encoded.bytes).c_str(),
-                 testing::PrintToString(again->bytes).c_str());
-    require(false, "a message decoded from an encoded one encodes otherwise");
-  }
+  if (again) require_same(encoded.bytes, again->bytes, "a message encodes otherwise once decoded");
 }
 
 void try_row(const Message& message, const Bytes& bytes, bool with_header) {
@@ -113,6 +116,20 @@ void try_row(const Message& message, const Bytes& bytes, bool with_header) {
     try_again(message, *original, with_header);
   }
   if (message.copy) try_copies(decoded, original, bytes.size(), with_header);
+}
+
+// The same steps with an allocation refused, which any of them may fail.
+void survive_refusal(const Message& message, const Bytes& bytes, long granted) {
+  heap::refuse_after(granted);
+  {
+    const Decoded decoded(message, bytes);
+    if (decoded.result() >= 0 && message.encode) decoded.encode(ample_room(bytes.size()));
+    if (decoded.result() >= 0 && message.copy) {
+      const Decoded copy(decoded);
+      if (copy.result() >= 0 && message.encode) copy.encode(ample_room(bytes.size()));
+    }
+  }
+  heap::stop_refusing();
 }
 
 }  // namespace
@@ -130,7 +147,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   KIV_SetBufferMode(with_header ? 0 : 1);
 
   const long live = heap::live_blocks();
-  try_row(*current, Bytes(data + fuzz::kSelectorSize, data + size), with_header);
+  const Bytes bytes(data + fuzz::kSelectorSize, data + size);
+  if (const long refusal = fuzz::refusal_of(data)) {
+    survive_refusal(*current, bytes, refusal - 1);
+  } else {
+    try_row(*current, bytes, with_header);
+  }
   require(heap::live_blocks() == live, "a block was left behind");
   return 0;
 }
