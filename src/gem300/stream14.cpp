@@ -55,15 +55,14 @@ void get_attributes(Reader& in, TOBJ_ATTR_INFO**& attributes, int32_t& count) {
   get_each(in, attributes, count, get_attribute);
 }
 
-// The same into an object, which takes its identifier from an ObjID attribute.
+// The same into an object, which takes its identifier from each ObjID attribute as it is read.
 void get_object_attributes(Reader& in, TCJ_INFO& object) {
-  get_attributes(in, object.attributes, object.count);
-  for (int32_t i = 0; object.attributes && i < object.count && !failed(in); ++i) {
-    const TOBJ_ATTR_INFO* attribute = object.attributes[i];
-    if (!attribute || attribute->code != 0) continue;
+  get_each(in, object.attributes, object.count, [&](Reader&, TOBJ_ATTR_INFO& attribute) {
+    get_attribute(in, attribute);
+    if (failed(in) || attribute.code != 0) return;
     release(object.objid);
-    object.objid = copy_text(in, as_pointer<char>(attribute->value));
-  }
+    object.objid = copy_text(in, as_pointer<char>(attribute.value));
+  });
 }
 
 // ---- Bodies ----

@@ -317,6 +317,17 @@ TEST(ObjectServices, HandOutTheirRecordsAsEachDecoderSays) {
   KivFreeTCJ_INFO_ALL(object);
 }
 
+TEST(ObjectServices, TakeTheIdentifierOfAnObjectAsItsAttributeIsRead) {
+  TCJ_INFO object;
+  KivInitTCJ_INFO(&object, "old", "CJ1", "ControlJob", 0);
+  const Bytes attributes = L(L(A("ObjID"), A("J7")), L(A("Colour"), A("red")));
+  EXPECT_EQ(KivDecodeObject(reading(attributes), &object), -1);
+  EXPECT_STREQ(object.objid, "J7") << "stays after a later attribute fails";
+  ASSERT_EQ(object.count, 2);
+  EXPECT_EQ(object.attributes[1]->code, -1);
+  KivFreeTCJ_INFO(&object);
+}
+
 TEST(ObjectServices, ReadListsOfRecordsBehindTheirHeader) {
   const Bytes entries = L(U1(2), L(A("C"), L()));
   TOBJ_ATTR_INFO attribute{};

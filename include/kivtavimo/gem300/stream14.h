@@ -93,8 +93,8 @@ KIV_API int32_t KivDecodeS14F12(TKIV_MSG* msg, TOBJ_S14_ERR_INFO* reply);
 // item that fails.
 KIV_API int32_t KivEncodeObjAttr(TKIV_MSG* msg, const TCJ_INFO* object);
 KIV_API int32_t KivEncodeTOBJ_ATTR(TKIV_MSG* msg, const TOBJ_ATTR_INFO* attribute);
-// ATTRLIST into an object, whose `objid` an ObjID attribute replaces (the one that it had is
-// released); or into a reply.
+// ATTRLIST into an object, whose `objid` each ObjID attribute replaces as it is read (the one that
+// it had is released); or into a reply.
 KIV_API int32_t KivDecodeObject(TKIV_MSG* msg, TCJ_INFO* object);
 KIV_API int32_t KivDecodeS14F1XAttr(TKIV_MSG* msg, TOBJ_S14_ERR_INFO* reply);
 // One attribute into a zeroed record.
