@@ -1,6 +1,8 @@
 // Trace data collection: S2F23 and S2F24 ask for it, S6F1 and S6F2 deliver it.
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "item/codec.h"
 #include "runtime/numbers.h"
