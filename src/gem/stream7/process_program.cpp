@@ -54,10 +54,11 @@ void get_program_into(Reader& in, char* ppid, char* ppbody) {
   get_text_into(in, ppbody, kMaxPpbody);
 }
 
-// L,n {A PPID}: a free slot fails.
+// L,n {A PPID}: a free slot fails. Nothing goes behind a header that does not fit; behind a PPID
+// that does not, the others still go.
 void put_ppids(Writer& out, const TPPID_LIST& list) {
   put_list(out, list.count);
-  if (!require_array(out, list.ppids, list.count)) return;
+  if (failed(out) || !require_array(out, list.ppids, list.count)) return;
   for (int32_t i = 0; i < list.count; ++i) {
     if (!list.ppids[i]) return fail(out);
     put_text(out, list.ppids[i]);
@@ -213,7 +214,7 @@ int32_t KivDecodeS7F5(TKIV_MSG* msg, char* ppid, uint32_t max) {
 }
 
 int32_t KivEncodeTPPID_LIST(TKIV_MSG* msg, const TPPID_LIST* list) {
-  return encode_body(msg, list, AfterFailure::stop, put_ppids);
+  return encode_body(msg, list, AfterFailure::go_on, put_ppids);
 }
 
 int32_t KivDecodeTPPID_LIST(TKIV_MSG* msg, TPPID_LIST* list) {
