@@ -92,18 +92,6 @@ void get_verification(Reader& in, TPP_PVS_LIST& list) {
   });
 }
 
-// Into the caller's buffer of max + 1 bytes, which is left empty after a failure.
-int32_t decode_ppid(TKIV_MSG* msg, From from, char* ppid, int32_t max) {
-  *ppid = '\0';
-  Reader in = begin_get(msg, from);
-  get_text_into(in, ppid, max);
-  return end_get(in);
-}
-
-int32_t max_characters(uint32_t max) {
-  return static_cast<int32_t>(std::min<uint32_t>(max, kMaxItemLength));
-}
-
 }  // namespace
 
 // ---- Records ----
@@ -209,8 +197,12 @@ int32_t KivDecodeS7F6(TKIV_MSG* msg, TPP_INFO* program) {
   return KivDecodePp(msg, program);
 }
 
+// Into the caller's buffer of max + 1 bytes, which is left empty after a failure.
 int32_t KivDecodeS7F5(TKIV_MSG* msg, char* ppid, uint32_t max) {
-  return decode_ppid(msg, From::start, ppid, max_characters(max));
+  *ppid = '\0';
+  Reader in = begin_get(msg, From::start);
+  get_text_into(in, ppid, static_cast<int32_t>(std::min<uint32_t>(max, kMaxItemLength)));
+  return end_get(in);
 }
 
 int32_t KivEncodeTPPID_LIST(TKIV_MSG* msg, const TPPID_LIST* list) {
@@ -296,9 +288,8 @@ int32_t KIV_EncodeS7F5(uint8_t* buf, int32_t buflen, const char* ppid, uint32_t*
 }
 
 int32_t KIV_DecodeS7F5(const uint8_t* buf, int32_t msglen, char* ppid) {
-  return decode_call(primary(7, 5), buf, msglen, [&](TKIV_MSG* msg) {
-    return decode_ppid(msg, From::position, ppid, kMaxPpid);
-  });
+  return decode_call(primary(7, 5), buf, msglen,
+                     [&](TKIV_MSG* msg) { return KivDecodeS7F5(msg, ppid, kMaxPpid); });
 }
 
 int32_t KIV_EncodeS7F6(uint8_t* buf, int32_t buflen, const char* ppid, const char* ppbody,
