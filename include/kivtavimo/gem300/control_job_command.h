@@ -48,8 +48,9 @@ KIV_API void KivFreeTCJ_CMD_ERR_INFO(TCJ_CMD_ERR_INFO* status);
 // S16F27 control job command request:
 //   L,3 {A:1024 CTLJOBID, U1 CTLJOBCMD, L,2 {A:1024 CPNAME, any CPVAL} or L,0}
 // The decoder rewinds. An empty CTLJOBID fails; CPVAL has at most 1,024 bytes. A parameter list of
-// any other length than 2 is taken for no parameter, and the decode ends there with success. A
-// failed decode frees what it read, as KivFreeTCJ_CMD_INFO does, so CTLJOBCMD keeps what was read.
+// any other length than 2 is taken for no parameter, and the decode ends there with success; so
+// does an empty CPVAL, which gives the parameter its format, count 0 and no buffer. A failed
+// decode frees what it read, as KivFreeTCJ_CMD_INFO does, so CTLJOBCMD keeps what was read.
 KIV_API int32_t KIV_EncodeS16F27(uint8_t* buf, int32_t buflen, const TCJ_CMD_INFO* command,
                                  uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS16F27(const uint8_t* buf, int32_t msglen, TCJ_CMD_INFO* command);

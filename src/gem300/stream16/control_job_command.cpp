@@ -19,11 +19,7 @@ constexpr RecordKind kStatus{kMark, KivFreeTCJ_CMD_ERR_INFO};
 
 constexpr int32_t kMaxName = 1024;
 
-constexpr NamedValueRule kParameterRule{
-    .get_name = get_text_or_null,
-    .max_name = kMaxName,
-    .value = {.max_bytes = 1024, .storage = Storage::terminated_or_null},
-};
+constexpr ValueRule kParameterValue{.max_bytes = 1024, .storage = Storage::terminated_or_null};
 
 // ---- Layouts ----
 
@@ -46,7 +42,14 @@ void get_command(Reader& in, TCJ_CMD_INFO& command) {
   // A parameter list of any other length stands for no parameter, and what it holds stays unread.
   if (get_list(in) != 2) return;
   make_entry(in, command.parameter, [&](Reader&, TCJ_CMD_PARA& parameter) {
-    get_name_and_value(in, parameter, kParameterRule);
+    parameter.cpname = get_text_or_null(in, kMaxName);
+    // An empty value ends the decode in front of it: only its format is kept.
+    const Item value = peek(in);
+    if (value.length == 0 && value.format != LEND) {
+      parameter.format = value.format;
+    } else {
+      get_value(in, parameter, kParameterValue);
+    }
   });
 }
 

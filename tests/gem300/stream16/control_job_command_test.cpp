@@ -95,6 +95,19 @@ TEST(ControlJobCommand, TakesAnyOtherParameterListForNone) {
   }
 }
 
+TEST(ControlJobCommand, LeavesAnEmptyValueUnread) {
+  for (const Bytes& value : {A(), L()}) {
+    OwnedMessage in = reading(L(A("CJ1"), U1(1), L(A("P"), value)));
+    TCJ_CMD_INFO command;
+    ASSERT_EQ(KivDecodeS16F27(in, &command), 0);
+    EXPECT_EQ(in->index, 5) << "the value's own number";
+    EXPECT_EQ(in->items, int32_t(value[0] >> 2));
+    EXPECT_EQ(command.parameter->count, 0);
+    EXPECT_EQ(command.parameter->data, nullptr);
+    KivFreeTCJ_CMD_INFO(&command);
+  }
+}
+
 TEST(ControlJobCommand, FailedDecodesKeepTheCodesTheyRead) {
   TCJ_CMD_INFO command;
   EXPECT_EQ(decode(KIV_DecodeS16F27, L(A("CJ1"), U1(4), A()), &command), -1);
