@@ -183,23 +183,27 @@ struct Case {
   int64_t values;
 };
 
-template <class... Args>
-void add(const std::string& name, Args&&... args) {
-  benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...)
+// The body that each benchmark codes, by its name, for the summary.
+std::map<std::string, size_t> body_sizes;
+
+template <class Bench>
+void add(const std::string& name, size_t body_size, Bench&& bench) {
+  body_sizes[name] = body_size;
+  benchmark::RegisterBenchmark(name.c_str(), std::forward<Bench>(bench))
       ->Unit(benchmark::kNanosecond);
 }
 
 void add_event_codecs(const std::string& name, const Case& c) {
-  add(name + "/encode", [&c](benchmark::State& state) {
+  add(name + "/encode", c.body.size(), [&c](benchmark::State& state) {
     encode_bench<TS6F11_CE_INFO>(state, KIV_EncodeS6F11, &c.event, c.values, c.body.size());
   });
-  add(name + "/decode_free", [&c](benchmark::State& state) {
+  add(name + "/decode_free", c.body.size(), [&c](benchmark::State& state) {
     decode_bench<TS6F11_CE_INFO>(state, KIV_DecodeS6F11, KivFreeTS6F11_CE_INFO, &c.body, c.values);
   });
 }
 
 void add_floor(const Case& c) {
-  add("S6F11/floor/encode", [&c](benchmark::State& state) {
+  add("S6F11/floor/encode", c.body.size(), [&c](benchmark::State& state) {
     Bytes buffer(c.body.size() + 64);
     size_t length = 0;
     for (auto _ : state) {
@@ -209,7 +213,7 @@ void add_floor(const Case& c) {
     check(length == c.body.size(), "the floor changed its length");
     count_items(state, c.values, length);
   });
-  add("S6F11/floor/decode_free", [&c](benchmark::State& state) {
+  add("S6F11/floor/decode_free", c.body.size(), [&c](benchmark::State& state) {
     TS6F11_CE_INFO record{};
     for (auto _ : state) {
       floor_decode(c.body.data(), record);
@@ -269,14 +273,20 @@ class Summary : public benchmark::ConsoleReporter {
                 .c_str(),
             large + step, small + step, large_values, small_values, 3.0);
     }
-    std::printf("  blocks beyond the message record and what the caller's record keeps:\n");
+    std::printf(
+        "  each call: its time, its time per body byte, and the blocks that it takes beyond\n"
+        "  its message record and what the caller's record keeps\n");
     for (const auto& [name, time] : times_) {
-      if (name.find("floor") != std::string::npos) continue;
+      const size_t size = body_sizes.count(name) ? body_sizes.at(name) : 0;
+      std::printf("    %-32s %10.0f ns %7.2f ns/byte", name.c_str(), time,
+                  size > 0 ? time / static_cast<double>(size) : 0.0);
       const auto blocks = counters_.find(name + ":blocks");
       const auto kept = counters_.find(name + ":kept");
-      if (blocks == counters_.end() || kept == counters_.end()) continue;
-      std::printf("    %-34s %4.0f  (%.0f blocks, %.0f kept)\n", name.c_str(),
-                  blocks->second - 1 - kept->second, blocks->second.value, kept->second.value);
+      if (blocks != counters_.end() && kept != counters_.end()) {
+        std::printf(" %4.0f  (%.0f blocks, %.0f kept)", blocks->second - 1 - kept->second,
+                    blocks->second.value, kept->second.value);
+      }
+      std::printf("\n");
     }
   }
 
@@ -301,12 +311,13 @@ class Summary : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   // Freed memory stays with the process, so that a large body costs what a small one does.
   mallopt(M_TRIM_THRESHOLD, -1);
-  // By default each benchmark runs ten times, in an order that mixes them, so that the library and
-  // the floor see the same state of the machine. Options on the command line come later and win.
+  // By default each benchmark runs twenty times, in an order that mixes them, so that the library
+  // and the floor see the same state of the machine. Options on the command line come later and
+  // win.
   std::vector<char*> args(argv, argv + argc);
-  char repetitions[] = "--benchmark_repetitions=10";
+  char repetitions[] = "--benchmark_repetitions=20";
   char interleaving[] = "--benchmark_enable_random_interleaving=true";
-  char min_time[] = "--benchmark_min_time=0.05";
+  char min_time[] = "--benchmark_min_time=0.02";
   args.insert(args.begin() + 1, {repetitions, interleaving, min_time});
   argc = static_cast<int>(args.size());
   argv = args.data();
@@ -337,7 +348,7 @@ int main(int argc, char** argv) {
 
   const Bytes acknowledge{0x21, 0x01, 0x00};  // B ACKC6 0
   const uint32_t ackc6 = 0;
-  add("S6F12/encode", [&](benchmark::State& state) {
+  add("S6F12/encode", acknowledge.size(), [&](benchmark::State& state) {
     encode_bench<uint32_t>(
         state,
         [](uint8_t* buf, int32_t buflen, const uint32_t* word, uint32_t* outlen) {
@@ -345,17 +356,17 @@ int main(int argc, char** argv) {
         },
         &ackc6, 0, acknowledge.size());
   });
-  add("S6F12/decode", [&](benchmark::State& state) {
+  add("S6F12/decode", acknowledge.size(), [&](benchmark::State& state) {
     decode_bench<uint32_t>(
         state, KIV_DecodeS6F12, [](uint32_t*) {}, &acknowledge, 0);
   });
 
   TPRJ_LIST jobs = job_list(25);
   const Bytes jobs_body = encoded<TPRJ_LIST>(KIV_EncodeS16F15, jobs, 1 << 16);
-  add("S16F15_25_jobs/encode", [&](benchmark::State& state) {
+  add("S16F15_25_jobs/encode", jobs_body.size(), [&](benchmark::State& state) {
     encode_bench<TPRJ_LIST>(state, KIV_EncodeS16F15, &jobs, 0, jobs_body.size());
   });
-  add("S16F15_25_jobs/decode_free", [&](benchmark::State& state) {
+  add("S16F15_25_jobs/decode_free", jobs_body.size(), [&](benchmark::State& state) {
     decode_bench<TPRJ_LIST>(state, KIV_DecodeS16F15, KivFreeTPRJ_LIST, &jobs_body, 0);
   });
 

@@ -19,7 +19,7 @@ bool counting = false;  // Only the benchmark's own thread counts, outside the t
 HeapCount count;
 
 void* counted(void* block) {
-  if (counting && block) {
+  if (block) {
     ++count.allocations;
     ++count.live;
   }
@@ -30,17 +30,25 @@ void* counted(void* block) {
 
 extern "C" {
 
+// Outside a count each of these is a test and a jump, so that the timed loops pay next to nothing.
+
 void* malloc(size_t size) {
+  if (!counting) [[likely]]
+    return __libc_malloc(size);
   return counted(__libc_malloc(size));
 }
 
 void* calloc(size_t count_, size_t size) {
+  if (!counting) [[likely]]
+    return __libc_calloc(count_, size);
   return counted(__libc_calloc(count_, size));
 }
 
 void* realloc(void* block, size_t size) {
+  if (!counting) [[likely]]
+    return __libc_realloc(block, size);
   void* resized = __libc_realloc(block, size);
-  if (counting && block && (resized || size == 0)) --count.live;  // The old block is gone.
+  if (block && (resized || size == 0)) --count.live;  // The old block is gone.
   return counted(resized);
 }
 
