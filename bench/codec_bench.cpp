@@ -7,8 +7,11 @@
 
 #include <KivTavimo.h>
 #include <benchmark/benchmark.h>
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -309,8 +312,10 @@ class Summary : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
   // Freed memory stays with the process, so that a large body costs what a small one does.
   mallopt(M_TRIM_THRESHOLD, -1);
+#endif
   // By default each benchmark runs twenty times, in an order that mixes them, so that the library
   // and the floor see the same state of the machine. Options on the command line come later and
   // win.
@@ -325,15 +330,16 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   KIV_StartTavimo(1);  // The buffer holds the body alone.
 
-  constexpr int64_t kSmall = 1000;
-  constexpr int64_t kLarge = 100000;
-  std::vector<Case> cases;
-  cases.reserve(4);
-  for (int32_t reports :
-       {10, static_cast<int32_t>(kSmall / 10), static_cast<int32_t>(kLarge / 10)}) {
-    Case c{mixed_event(reports), {}, 10 * int64_t{reports}};
-    c.body = encoded<TS6F11_CE_INFO>(KIV_EncodeS6F11, c.event, 110 * size_t(reports) + 64);
-    cases.push_back(std::move(c));
+  constexpr int32_t kSmall = 1000;
+  constexpr int32_t kLarge = 100000;
+  // Ten reports of ten values, and as many values as kSmall and kLarge. The benchmarks refer to
+  // these, which therefore stay where they are.
+  std::array<Case, 3> cases;
+  const int32_t reports[] = {10, kSmall / 10, kLarge / 10};
+  for (size_t i = 0; i < cases.size(); ++i) {
+    Case& c = cases[i];
+    c = {mixed_event(reports[i]), {}, 10 * int64_t{reports[i]}};
+    c.body = encoded<TS6F11_CE_INFO>(KIV_EncodeS6F11, c.event, 110 * size_t(reports[i]) + 64);
   }
   check(cases[0].body.size() == 1036, "the event report's body is not of 1,036 bytes");
   check_floor(cases[0]);
