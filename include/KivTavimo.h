@@ -75,9 +75,11 @@
 #include "kivtavimo/gem/enhanced_command.h"
 #include "kivtavimo/gem/event_report.h"
 #include "kivtavimo/gem/formatted_program.h"
+#include "kivtavimo/gem/host_command.h"
 #include "kivtavimo/gem/id_list.h"
 #include "kivtavimo/gem/limits.h"
 #include "kivtavimo/gem/process_program.h"
+#include "kivtavimo/gem/report_definition.h"
 #include "kivtavimo/gem/spooling.h"
 #include "kivtavimo/gem/stream1.h"
 #include "kivtavimo/gem/stream10.h"
@@ -85,8 +87,10 @@
 #include "kivtavimo/gem/value_list.h"
 
 #include "kivtavimo/gem300/access.h"
+#include "kivtavimo/gem300/attribute_values.h"
 #include "kivtavimo/gem300/carrier.h"
 #include "kivtavimo/gem300/carrier_action.h"
+#include "kivtavimo/gem300/control_job.h"
 #include "kivtavimo/gem300/control_job_command.h"
 #include "kivtavimo/gem300/errors.h"
 #include "kivtavimo/gem300/job_command.h"
@@ -95,5 +99,9 @@
 #include "kivtavimo/gem300/port_action.h"
 #include "kivtavimo/gem300/process_job.h"
 #include "kivtavimo/gem300/recipe.h"
+#include "kivtavimo/gem300/recipe_namespace.h"
+#include "kivtavimo/gem300/recipe_retrieval.h"
+#include "kivtavimo/gem300/stream14.h"
+#include "kivtavimo/gem300/substrate.h"
 
 #endif

@@ -72,7 +72,8 @@ void get_number(Reader& in, uint32_t& value, uint32_t& format, int32_t& count) {
 }
 
 int32_t field(std::string_view dsper, size_t at) {
-  return static_cast<int32_t>(parse_decimal(dsper.substr(at, 2)));
+  const std::string_view rest = after(dsper, at);
+  return static_cast<int32_t>(parse_decimal({rest.data(), std::min<size_t>(rest.size(), 2)}));
 }
 
 // ---- Layouts ----
