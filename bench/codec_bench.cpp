@@ -205,8 +205,8 @@ void add_event_codecs(const std::string& name, const Case& c) {
   });
 }
 
-void add_floor(const Case& c) {
-  add("S6F11/floor/encode", c.body.size(), [&c](benchmark::State& state) {
+void add_floor(const std::string& name, const Case& c) {
+  add(name + "/floor/encode", c.body.size(), [&c](benchmark::State& state) {
     Bytes buffer(c.body.size() + 64);
     size_t length = 0;
     for (auto _ : state) {
@@ -216,7 +216,7 @@ void add_floor(const Case& c) {
     check(length == c.body.size(), "the floor changed its length");
     count_items(state, c.values, length);
   });
-  add("S6F11/floor/decode_free", c.body.size(), [&c](benchmark::State& state) {
+  add(name + "/floor/decode_free", c.body.size(), [&c](benchmark::State& state) {
     TS6F11_CE_INFO record{};
     for (auto _ : state) {
       floor_decode(c.body.data(), record);
@@ -270,18 +270,20 @@ class Summary : public benchmark::ConsoleReporter {
           1.3);
     const std::string small = "S6F11_" + std::to_string(small_values) + "_values";
     const std::string large = "S6F11_" + std::to_string(large_values) + "_values";
-    for (const char* step : {"/encode", "/decode_free"}) {
+    // The floor's own figures show what the heap and the caches add at that size.
+    for (const char* step : {"/encode", "/decode_free", "/floor/encode", "/floor/decode_free"}) {
+      const bool is_floor = std::strstr(step, "floor") != nullptr;
       ratio(("time per value, " + std::to_string(large_values) + " against " +
              std::to_string(small_values) + ", " + (step + 1))
                 .c_str(),
-            large + step, small + step, large_values, small_values, 3.0);
+            large + step, small + step, large_values, small_values, is_floor ? 0 : 3.0);
     }
     std::printf(
         "  each call: its time, its time per body byte, and the blocks that it takes beyond\n"
         "  its message record and what the caller's record keeps\n");
     for (const auto& [name, time] : times_) {
       const size_t size = body_sizes.count(name) ? body_sizes.at(name) : 0;
-      std::printf("    %-32s %10.0f ns %7.2f ns/byte", name.c_str(), time,
+      std::printf("    %-40s %10.0f ns %7.2f ns/byte", name.c_str(), time,
                   size > 0 ? time / static_cast<double>(size) : 0.0);
       const auto blocks = counters_.find(name + ":blocks");
       const auto kept = counters_.find(name + ":kept");
@@ -294,6 +296,8 @@ class Summary : public benchmark::ConsoleReporter {
   }
 
  private:
+  // The time per `per` of one benchmark against the time per `base_per` of another, and the most
+  // that it should be, if there is a target.
   void ratio(const char* what, const std::string& name, const std::string& base, int64_t per,
              int64_t base_per, double most) const {
     const auto a = times_.find(name);
@@ -301,8 +305,9 @@ class Summary : public benchmark::ConsoleReporter {
     if (a == times_.end() || b == times_.end()) return;
     const double r =
         (a->second / static_cast<double>(per)) / (b->second / static_cast<double>(base_per));
-    std::printf("  %-50s %5.2f  (at most %.1f; %.0f ns against %.0f ns)\n", what, r, most,
-                a->second, b->second);
+    std::printf("  %-58s %5.2f  (", what, r);
+    if (most > 0) std::printf("at most %.1f; ", most);
+    std::printf("%.0f ns against %.0f ns)\n", a->second, b->second);
   }
 
   std::map<std::string, double> times_;
@@ -347,9 +352,12 @@ int main(int argc, char** argv) {
   wide.body = encoded<TS6F11_CE_INFO>(KIV_EncodeS6F11, wide.event, 140000);
 
   add_event_codecs("S6F11", cases[0]);
-  add_floor(cases[0]);
-  add_event_codecs("S6F11_" + std::to_string(kSmall) + "_values", cases[1]);
-  add_event_codecs("S6F11_" + std::to_string(kLarge) + "_values", cases[2]);
+  add_floor("S6F11", cases[0]);
+  for (size_t i : {1, 2}) {
+    const std::string name = "S6F11_" + std::to_string(cases[i].values) + "_values";
+    add_event_codecs(name, cases[i]);
+    add_floor(name, cases[i]);
+  }
   add_event_codecs("S6F11_32768_F4", wide);
 
   const Bytes acknowledge{0x21, 0x01, 0x00};  // B ACKC6 0
