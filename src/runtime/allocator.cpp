@@ -27,17 +27,19 @@ void* resize(void* block, size_t size) {
 
 // ---- Tracked blocks ----
 
-// Without tracking these hand the call straight on, so that they cost a test and a jump.
+// Without tracking these two hand the call straight on, so that each costs a test and a jump.
 
 void* k_malloc(size_t size, int32_t mark) {
-  if (!tracking_flag) [[likely]]
+  if (!tracking_flag) [[likely]] {
     return std::malloc(size);
+  }
   return tracked(std::malloc(size), size, mark);
 }
 
 void* k_calloc(size_t size, int32_t mark) {
-  if (!tracking_flag) [[likely]]
+  if (!tracking_flag) [[likely]] {
     return std::calloc(size, 1);
+  }
   return tracked(std::calloc(size, 1), size, mark);
 }
 
