@@ -120,7 +120,8 @@ constexpr ValueForm kNumberForm{
     .result = [](uintptr_t, int32_t status) { return status != 0 ? status : 1; },
 };
 
-// A map, made with a number of empty entries. A map passes on no item code.
+// A map, made with a number of empty entries, which it keeps as given. A map passes on no item
+// code.
 constexpr auto kMapResult = [](uintptr_t, int32_t status) { return status != 0 ? -1 : 0; };
 
 constexpr ValueForm kContentForm{
@@ -128,7 +129,9 @@ constexpr ValueForm kContentForm{
     .make =
         [](Builder& build, uintptr_t count) {
           auto* content = make<TCACT_CONTENT>(build);
-          if (content) make_pairs(build, *content, static_cast<int32_t>(count));
+          if (!content) return as_word(content);
+          make_slots(build, content->lotid, content->count, static_cast<int32_t>(count));
+          make_array(build, content->substid, content->count);
           return as_word(content);
         },
     .result = kMapResult,
