@@ -33,10 +33,12 @@ KIV_API int32_t KivPutPrjCarInfo(TPRJ_INFO* job, const TCAR_INFO* carrier);
 KIV_API int32_t KivPutPrjMid(TPRJ_INFO* job, const char* mid);
 // Fills the first slot that holds KIV_FREE_WORD, so putting KIV_FREE_WORD leaves it free.
 KIV_API int32_t KivPutPrjPauseCeid(TPRJ_INFO* job, uint32_t ceid);
-// Replaces the job's recipe, if it has one, with a copy of `recipe`. -1 with nothing changed for a
-// NULL recipe.
+// Replaces the job's recipe, if it has one, with a copy of `recipe` made as KivCopyTRCP_INFO makes
+// it. -1 with nothing changed for a NULL recipe.
 KIV_API int32_t KivPutPrjRcpInfo(TPRJ_INFO* job, const TRCP_INFO* recipe);
-// Copies the recipe as KivCopyTRCP_INFO does.
+// Free carrier, MID and recipe-parameter slots stay free in the copy; any other NULL text becomes
+// an empty one. The recipe's parameters keep their format, and one without a value buffer gets
+// none; the source is left as it is.
 KIV_API int32_t KivCopyTPRJ_INFO(TPRJ_INFO* dst, const TPRJ_INFO* src);
 KIV_API void KivFreeTPRJ_INFO(TPRJ_INFO* job);
 KIV_API void KivFreeTPRJ_INFO_ALL(TPRJ_INFO* job);

@@ -171,6 +171,16 @@ int32_t decode_reply_of(uint32_t function, TKIV_MSG* msg, TPRJ_ERR_INFO* reply) 
 
 // ---- Copying ----
 
+// A job's recipe is copied as it stands: each parameter keeps its format, a free slot stays free,
+// and a value without a buffer gets none.
+void copy_job_recipe(Builder& build, TRCP_INFO& to, const TRCP_INFO& from) {
+  to.rcpspec = copy_text(build, from.rcpspec);
+  to.count = from.count;
+  copy_slots(build, to.parameters, from.parameters, from.count, FreeSlot::stays_free,
+             copy_named_value<TRCP_PARA>);
+  to.rcpbody = copy_text(build, from.rcpbody);
+}
+
 void copy_job(Builder& build, TPRJ_INFO& to, const TPRJ_INFO& from) {
   to.prjobid = copy_text(build, from.prjobid);
   to.mf = from.mf;
@@ -184,8 +194,9 @@ void copy_job(Builder& build, TPRJ_INFO& to, const TPRJ_INFO& from) {
   to.prrecipemethod = from.prrecipemethod;
   if (from.recipe) {
     with_mark(build, Mark::recipe, [&] {
-      make_entry(build, to.recipe,
-                 [&](Builder&, TRCP_INFO& recipe) { copy_recipe(build, recipe, *from.recipe); });
+      make_entry(build, to.recipe, [&](Builder&, TRCP_INFO& recipe) {
+        copy_job_recipe(build, recipe, *from.recipe);
+      });
     });
   }
   to.prprocessstart = from.prprocessstart;
