@@ -64,7 +64,8 @@ KIV_API void KivFreeTPRJ_LIST(TPRJ_LIST* list);
 //   MATERIAL is L,n {L,2 {A:65536 CARRIERID, L,s {U1? SLOTID}}} for MF 13, L,n {A:65536 MID} for
 //   MF 14, and L,0 for any other MF.
 // The job's own slots are sent as they are: a free pause-event slot as KIV_FREE_WORD. Without a
-// recipe RCPSPEC is empty and p is 0. A value has at most 65,536 bytes.
+// recipe RCPSPEC is empty and p is 0. A recipe parameter without a value buffer is sent as an
+// empty item of its format. A value has at most 65,536 bytes.
 // Received, a PRJOBID must not be empty, and MATERIAL is read as carriers for every MF but 14. A
 // carrier's list may announce any count; its two items are read. An empty CARRIERID and RCPPARNM
 // stay NULL, an empty MID is an empty text, and an empty value has no buffer. The job gets a

@@ -61,7 +61,12 @@ void put_recipe(Writer& out, const TRCP_INFO* recipe) {
     return put_list(out, 0);
   }
   put_text(out, recipe->rcpspec);
-  put_named_values(out, recipe->parameters, recipe->count);
+  put_each(out, recipe->parameters, recipe->count, [](Writer& parameters, const TRCP_PARA& p) {
+    put_list(parameters, 2);
+    put_text(parameters, p.rcpparnm);
+    // A value without a buffer goes out as an empty item of its format.
+    put_value(parameters, p.format, p.data ? p.count : 0, p.data);
+  });
 }
 
 // A job without a recipe is one whose RCPSPEC is empty and which has no parameters.

@@ -354,6 +354,22 @@ TEST(ProcessJob, CopyTakesTheRecipeAsItStands) {
   KivFreeTPRJ_INFO(&job);
 }
 
+TEST(ProcessJob, RecipeValueWithoutBufferIsSentEmpty) {
+  TPRJ_INFO job;
+  TRCP_INFO recipe;
+  KivInitTPRJ_INFO(&job, "J", 0, 0, 1, 0, 0);
+  KivInitTRCP_INFO(&recipe, "R", nullptr, 1);
+  KivPutTRCP_PARA(&recipe, "p", ITEM_U4, 2, nullptr);
+  KivPutPrjRcpInfo(&job, &recipe);
+  KivFreeTRCP_INFO(&recipe);
+  KivFreeMem(job.recipe->parameters[0]->data);
+  job.recipe->parameters[0]->data = nullptr;
+
+  EXPECT_EQ(encoded(KIV_EncodeS16F11, &job),
+            L(U4(0), A("J"), B(0), L(), L(U1(1), A("R"), L(L(A("p"), U4()))), Boolean(0), L()));
+  KivFreeTPRJ_INFO(&job);
+}
+
 TEST(ProcessJob, ListCopyIsRefusedWithoutJobs) {
   TPRJ_LIST empty;
   TPRJ_LIST copy{7, nullptr};
