@@ -425,8 +425,6 @@ int32_t KivEncodeS16F11(TKIV_MSG* msg, const TPRJ_INFO* job) {
 }
 
 int32_t KivDecodeS16F11(TKIV_MSG* msg, TPRJ_INFO* job) {
-  if (!job) return -1;
-  *job = {};
   if (msg) {
     msg->stream = 16;
     msg->function = 11;
