@@ -75,7 +75,8 @@ KIV_API void KivFreeTPRJ_LIST(TPRJ_LIST* list);
 // then leave out its L,6. KivDecodePrj clears the job first. Given a list, it stores the job in
 // the list's slot at `index` as soon as the job's list header is read, and the list owns it from
 // then on, also when the decode fails: the job must then be a tracked block, and the slot's earlier
-// job is freed. Without a list a failure leaves in the job what was read, for the caller to free.
+// job is freed. Without a list, or with an index outside it, a failure leaves in the job what was
+// read, for the caller to free.
 KIV_API int32_t KivEncodePrj(TKIV_MSG* msg, const TPRJ_INFO* job);
 KIV_API int32_t KivDecodePrj(TKIV_MSG* msg, TPRJ_INFO* job, TPRJ_LIST* list, int32_t index);
 
