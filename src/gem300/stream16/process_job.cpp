@@ -167,10 +167,17 @@ void put_jobs_reply(Writer& out, const TPRJ_ERR_INFO& reply) {
   put_acknowledge(out, reply);
 }
 
-// The public decode calls of the three replies tell the shared decoder which one it reads.
-int32_t decode_reply_of(uint32_t function, TKIV_MSG* msg, TPRJ_ERR_INFO* reply) {
+// Tells the shared decoders which message they read.
+void read_as(TKIV_MSG* msg, uint32_t function) {
+  if (!msg) return;
   msg->stream = 16;
   msg->function = function;
+}
+
+// The public decode call of a reply.
+template <uint32_t function>
+int32_t decode_reply(TKIV_MSG* msg, TPRJ_ERR_INFO* reply) {
+  read_as(msg, function);
   return KivDecodeS16FRsp(msg, reply);
 }
 
@@ -425,10 +432,7 @@ int32_t KivEncodeS16F11(TKIV_MSG* msg, const TPRJ_INFO* job) {
 }
 
 int32_t KivDecodeS16F11(TKIV_MSG* msg, TPRJ_INFO* job) {
-  if (msg) {
-    msg->stream = 16;
-    msg->function = 11;
-  }
+  read_as(msg, 11);
   return KivDecodePrj(msg, job, nullptr, 0);
 }
 
@@ -439,10 +443,7 @@ int32_t KivEncodeS16F15(TKIV_MSG* msg, const TPRJ_LIST* list) {
 int32_t KivDecodeS16F15(TKIV_MSG* msg, TPRJ_LIST* list) {
   if (!list) return -1;
   *list = {};
-  if (msg) {
-    msg->stream = 16;
-    msg->function = 15;
-  }
+  read_as(msg, 15);
   Reader in = begin_get(msg, From::position, kList.mark);
   int32_t header_code = -1;
   expect_list(in, 2);
@@ -506,9 +507,7 @@ int32_t KIV_EncodeS16F12(uint8_t* buf, int32_t buflen, const TPRJ_ERR_INFO* stat
 }
 
 int32_t KIV_DecodeS16F12(const uint8_t* buf, int32_t msglen, TPRJ_ERR_INFO* status) {
-  return decode_call(
-      reply(16, 12), buf, msglen,
-      [](TKIV_MSG* msg, TPRJ_ERR_INFO* read) { return decode_reply_of(12, msg, read); }, status);
+  return decode_call(reply(16, 12), buf, msglen, decode_reply<12>, status);
 }
 
 int32_t KIV_EncodeS16F15(uint8_t* buf, int32_t buflen, const TPRJ_LIST* list, uint32_t* outlen) {
@@ -525,9 +524,7 @@ int32_t KIV_EncodeS16F16(uint8_t* buf, int32_t buflen, const TPRJ_ERR_INFO* stat
 }
 
 int32_t KIV_DecodeS16F16(const uint8_t* buf, int32_t msglen, TPRJ_ERR_INFO* status) {
-  return decode_call(
-      reply(16, 16), buf, msglen,
-      [](TKIV_MSG* msg, TPRJ_ERR_INFO* read) { return decode_reply_of(16, msg, read); }, status);
+  return decode_call(reply(16, 16), buf, msglen, decode_reply<16>, status);
 }
 
 int32_t KIV_EncodeS16F17(uint8_t* buf, int32_t buflen, const TPRJ_DEQ_INFO* jobs,
@@ -545,7 +542,5 @@ int32_t KIV_EncodeS16F18(uint8_t* buf, int32_t buflen, const TPRJ_DEQ_ERR_INFO* 
 }
 
 int32_t KIV_DecodeS16F18(const uint8_t* buf, int32_t msglen, TPRJ_DEQ_ERR_INFO* status) {
-  return decode_call(
-      reply(16, 18), buf, msglen,
-      [](TKIV_MSG* msg, TPRJ_ERR_INFO* read) { return decode_reply_of(18, msg, read); }, status);
+  return decode_call(reply(16, 18), buf, msglen, decode_reply<18>, status);
 }
