@@ -17,10 +17,9 @@ constexpr RecordKind kRequest{Mark::carrier_action, KivFreeTCACT_INFO};
 
 // ---- Content maps: L,m {L,2 {A LOTID, A SUBSTID}} ----
 
-// A count below 1 makes no pairs.
+// A count below 1 makes no pairs, but is kept.
 void make_pairs(auto& owner, TCACT_CONTENT& content, int32_t count) {
-  content.count = count > 0 ? count : 0;
-  make_array(owner, content.lotid, content.count);
+  make_slots(owner, content.lotid, content.count, count);
   make_array(owner, content.substid, content.count);
 }
 
@@ -129,9 +128,7 @@ constexpr ValueForm kContentForm{
     .make =
         [](Builder& build, uintptr_t count) {
           auto* content = make<TCACT_CONTENT>(build);
-          if (!content) return as_word(content);
-          make_slots(build, content->lotid, content->count, static_cast<int32_t>(count));
-          make_array(build, content->substid, content->count);
+          if (content) make_pairs(build, *content, static_cast<int32_t>(count));
           return as_word(content);
         },
     .result = kMapResult,
@@ -280,7 +277,10 @@ void KivInitTCACT_CONTENT(TCACT_CONTENT* content, int32_t count) {
 
 void KivInitCarContent(TCACT_CONTENT* content, int32_t count) {
   init_record(content, {Mark::carrier_action, KivFreeTCACT_CONTENT},
-              [&](Builder& build, TCACT_CONTENT& made) { make_pairs(build, made, count); });
+              [&](Builder& build, TCACT_CONTENT& made) {
+                // A count below 1 is stored as 0.
+                make_pairs(build, made, std::max(count, 0));
+              });
 }
 
 int32_t KivPutCarContent(TCACT_CONTENT* content, int32_t index, const char* lotid,
