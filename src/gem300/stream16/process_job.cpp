@@ -61,11 +61,11 @@ void put_recipe(Writer& out, const TRCP_INFO* recipe) {
     return put_list(out, 0);
   }
   put_text(out, recipe->rcpspec);
-  put_each(out, recipe->parameters, recipe->count, [](Writer& parameters, const TRCP_PARA& p) {
-    put_list(parameters, 2);
-    put_text(parameters, p.rcpparnm);
+  put_each(out, recipe->parameters, recipe->count, [&](Writer&, const TRCP_PARA& parameter) {
+    put_list(out, 2);
+    put_text(out, parameter.rcpparnm);
     // A value without a buffer goes out as an empty item of its format.
-    put_value(parameters, p.format, p.data ? p.count : 0, p.data);
+    put_value(out, parameter.format, parameter.data ? parameter.count : 0, parameter.data);
   });
 }
 
