@@ -13,7 +13,7 @@ cmake --build build/$1 $(if $3,--target $3)
 endef
 run_tests = ctest --test-dir build/$1 --output-on-failure --no-tests=error
 
-.PHONY: example test test-sanitize test-thread test-linux32 test-win64 test-win32 dll fuzz bench \
+.PHONY: example test test-sanitize test-thread test-linux32 test-win64 test-win32 dll fuzz bench bench-build \
 	format check-format tidy clean
 
 example:
@@ -57,9 +57,14 @@ fuzz:
 	$(call build,sanitize,$(CLANG),fuzz_corpus)
 	cd build/sanitize/fuzz && ./decode_fuzzer -max_len=4096 $(FUZZ) corpus seeds
 
-bench:
+# The release library, without leak tracking. BENCH holds Google Benchmark's options, such as
+# BENCH='--benchmark_filter=S6F11/ --benchmark_repetitions=30'. CI only builds it.
+BENCH :=
+bench-build:
 	$(call build,bench,libbenchmark-dev)
-	build/bench/bench/codec_bench
+
+bench: bench-build
+	build/bench/bench/codec_bench $(BENCH)
 
 format:
 	@tools/need clang-format

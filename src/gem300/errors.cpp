@@ -23,6 +23,12 @@ void get_error(Reader& in, TERR_INFO& error, TextGetter get_errtext, int32_t max
   if (char* errtext = get_errtext(in, max_errtext)) error.errtext = errtext;
 }
 
+void get_errors(Reader& in, TERR_INFO**& errors, int32_t& count, TextGetter get_errtext,
+                int32_t max_errtext) {
+  get_each(in, errors, count,
+           [&](Reader&, TERR_INFO& error) { get_error(in, error, get_errtext, max_errtext); });
+}
+
 void put_status(Writer& out, uint32_t ack_format, uint32_t ack, TERR_INFO* const* errors,
                 int32_t count) {
   put_list(out, 2);
@@ -34,8 +40,7 @@ void get_status(Reader& in, uint32_t ack_format, uint32_t& ack, TERR_INFO**& err
                 int32_t max_errtext) {
   expect_list(in, 2);
   ack = get_word(in, ack_format);
-  get_each(in, errors, count,
-           [&](Reader&, TERR_INFO& error) { get_error(in, error, get_text, max_errtext); });
+  get_errors(in, errors, count, get_text, max_errtext);
 }
 
 }  // namespace kiv

@@ -29,6 +29,10 @@ inline uint32_t KivGetITEM_ERRCODE(Reader& in) {
 void put_error(Writer& out, const TERR_INFO& error);
 void get_error(Reader& in, TERR_INFO& error, TextGetter get_errtext, int32_t max_errtext);
 
+// L,n {ERROR}
+void get_errors(Reader& in, TERR_INFO**& errors, int32_t& count, TextGetter get_errtext,
+                int32_t max_errtext);
+
 // STATUS: L,2 {acknowledge code, L,n {ERROR}}
 void put_status(Writer& out, uint32_t ack_format, uint32_t ack, TERR_INFO* const* errors,
                 int32_t count);

@@ -47,7 +47,8 @@ typedef struct TCACT_PARA {
 
 // CATTRID becomes the table's name for `number` (an empty text if it has none). `value` is read
 // by the number: a text is copied (const char*, NULL as an empty text), a number is stored, and
-// ContentMap and SlotMap take a count and get a map of that many empty pairs or zero states.
+// ContentMap and SlotMap take a count, which their map keeps as given, with that many empty pairs
+// or zero states.
 KIV_API void KivInitTCACT_PARA(TCACT_PARA* attribute, int32_t number, uintptr_t value);
 KIV_API int32_t KivCopyTCACT_PARA(TCACT_PARA* dst, const TCACT_PARA* src);
 // Releases the name and the value. The number stays, and so does the attribute itself.

@@ -1,7 +1,8 @@
 // The errors that the replies of streams 3, 14, 15 and 16 carry.
 //
 // ERROR:  L,2 {U1? ERRCODE, A ERRTEXT}
-// ERRCODE travels as U1, so only its low byte is sent.
+// ERRCODE travels as U1, so only its low byte is sent. The decoders here read an empty ERRTEXT as
+// an empty text.
 
 #ifndef KIVTAVIMO_GEM300_ERRORS_H
 #define KIVTAVIMO_GEM300_ERRORS_H
@@ -19,7 +20,8 @@ typedef struct TERR_INFO {
 KIV_API void KivPutTERR_INFO(TERR_INFO* error, uint32_t errcode, const char* errtext);
 // The code stays.
 KIV_API void KivFreeTERR_INFO(TERR_INFO* error);
-// One ERROR, its text of at most 16,384 characters. A failure leaves `errtext` as it was.
+// One ERROR, its text of at most 16,384 characters. A failure leaves `errtext` as it was, and may
+// have set `errcode`.
 KIV_API int32_t KivDecodeTERR_INFO(TKIV_MSG* msg, TERR_INFO* error);
 
 // ---- An array of `count` error slots ----

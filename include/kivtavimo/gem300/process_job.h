@@ -33,10 +33,12 @@ KIV_API int32_t KivPutPrjCarInfo(TPRJ_INFO* job, const TCAR_INFO* carrier);
 KIV_API int32_t KivPutPrjMid(TPRJ_INFO* job, const char* mid);
 // Fills the first slot that holds KIV_FREE_WORD, so putting KIV_FREE_WORD leaves it free.
 KIV_API int32_t KivPutPrjPauseCeid(TPRJ_INFO* job, uint32_t ceid);
-// Replaces the job's recipe, if it has one, with a copy of `recipe`. -1 with nothing changed for a
-// NULL recipe.
+// Replaces the job's recipe, if it has one, with a copy of `recipe` made as KivCopyTRCP_INFO makes
+// it. -1 with nothing changed for a NULL recipe.
 KIV_API int32_t KivPutPrjRcpInfo(TPRJ_INFO* job, const TRCP_INFO* recipe);
-// Copies the recipe as KivCopyTRCP_INFO does.
+// Free carrier, MID and recipe-parameter slots stay free in the copy; any other NULL text becomes
+// an empty one. The recipe's parameters keep their format, and one without a value buffer gets
+// none; the source is left as it is.
 KIV_API int32_t KivCopyTPRJ_INFO(TPRJ_INFO* dst, const TPRJ_INFO* src);
 KIV_API void KivFreeTPRJ_INFO(TPRJ_INFO* job);
 KIV_API void KivFreeTPRJ_INFO_ALL(TPRJ_INFO* job);
@@ -62,7 +64,8 @@ KIV_API void KivFreeTPRJ_LIST(TPRJ_LIST* list);
 //   MATERIAL is L,n {L,2 {A:65536 CARRIERID, L,s {U1? SLOTID}}} for MF 13, L,n {A:65536 MID} for
 //   MF 14, and L,0 for any other MF.
 // The job's own slots are sent as they are: a free pause-event slot as KIV_FREE_WORD. Without a
-// recipe RCPSPEC is empty and p is 0. A value has at most 65,536 bytes.
+// recipe RCPSPEC is empty and p is 0. A recipe parameter without a value buffer is sent as an
+// empty item of its format. A value has at most 65,536 bytes.
 // Received, a PRJOBID must not be empty, and MATERIAL is read as carriers for every MF but 14. A
 // carrier's list may announce any count; its two items are read. An empty CARRIERID and RCPPARNM
 // stay NULL, an empty MID is an empty text, and an empty value has no buffer. The job gets a
@@ -72,7 +75,8 @@ KIV_API void KivFreeTPRJ_LIST(TPRJ_LIST* list);
 // then leave out its L,6. KivDecodePrj clears the job first. Given a list, it stores the job in
 // the list's slot at `index` as soon as the job's list header is read, and the list owns it from
 // then on, also when the decode fails: the job must then be a tracked block, and the slot's earlier
-// job is freed. Without a list a failure leaves in the job what was read, for the caller to free.
+// job is freed. Without a list, or with an index outside it, a failure leaves in the job what was
+// read, for the caller to free.
 KIV_API int32_t KivEncodePrj(TKIV_MSG* msg, const TPRJ_INFO* job);
 KIV_API int32_t KivDecodePrj(TKIV_MSG* msg, TPRJ_INFO* job, TPRJ_LIST* list, int32_t index);
 

@@ -61,7 +61,12 @@ void put_recipe(Writer& out, const TRCP_INFO* recipe) {
     return put_list(out, 0);
   }
   put_text(out, recipe->rcpspec);
-  put_named_values(out, recipe->parameters, recipe->count);
+  put_each(out, recipe->parameters, recipe->count, [&](Writer&, const TRCP_PARA& parameter) {
+    put_list(out, 2);
+    put_text(out, parameter.rcpparnm);
+    // A value without a buffer goes out as an empty item of its format.
+    put_value(out, parameter.format, parameter.data ? parameter.count : 0, parameter.data);
+  });
 }
 
 // A job without a recipe is one whose RCPSPEC is empty and which has no parameters.
@@ -162,14 +167,31 @@ void put_jobs_reply(Writer& out, const TPRJ_ERR_INFO& reply) {
   put_acknowledge(out, reply);
 }
 
-// The public decode calls of the three replies tell the shared decoder which one it reads.
-int32_t decode_reply_of(uint32_t function, TKIV_MSG* msg, TPRJ_ERR_INFO* reply) {
+// Tells the shared decoders which message they read.
+void read_as(TKIV_MSG* msg, uint32_t function) {
+  if (!msg) return;
   msg->stream = 16;
   msg->function = function;
+}
+
+// The public decode call of a reply.
+template <uint32_t function>
+int32_t decode_reply(TKIV_MSG* msg, TPRJ_ERR_INFO* reply) {
+  read_as(msg, function);
   return KivDecodeS16FRsp(msg, reply);
 }
 
 // ---- Copying ----
+
+// A job's recipe is copied as it stands: each parameter keeps its format, a free slot stays free,
+// and a value without a buffer gets none.
+void copy_job_recipe(Builder& build, TRCP_INFO& to, const TRCP_INFO& from) {
+  to.rcpspec = copy_text(build, from.rcpspec);
+  to.count = from.count;
+  copy_slots(build, to.parameters, from.parameters, from.count, FreeSlot::stays_free,
+             copy_named_value<TRCP_PARA>);
+  to.rcpbody = copy_text(build, from.rcpbody);
+}
 
 void copy_job(Builder& build, TPRJ_INFO& to, const TPRJ_INFO& from) {
   to.prjobid = copy_text(build, from.prjobid);
@@ -184,8 +206,9 @@ void copy_job(Builder& build, TPRJ_INFO& to, const TPRJ_INFO& from) {
   to.prrecipemethod = from.prrecipemethod;
   if (from.recipe) {
     with_mark(build, Mark::recipe, [&] {
-      make_entry(build, to.recipe,
-                 [&](Builder&, TRCP_INFO& recipe) { copy_recipe(build, recipe, *from.recipe); });
+      make_entry(build, to.recipe, [&](Builder&, TRCP_INFO& recipe) {
+        copy_job_recipe(build, recipe, *from.recipe);
+      });
     });
   }
   to.prprocessstart = from.prprocessstart;
@@ -409,12 +432,7 @@ int32_t KivEncodeS16F11(TKIV_MSG* msg, const TPRJ_INFO* job) {
 }
 
 int32_t KivDecodeS16F11(TKIV_MSG* msg, TPRJ_INFO* job) {
-  if (!job) return -1;
-  *job = {};
-  if (msg) {
-    msg->stream = 16;
-    msg->function = 11;
-  }
+  read_as(msg, 11);
   return KivDecodePrj(msg, job, nullptr, 0);
 }
 
@@ -425,10 +443,7 @@ int32_t KivEncodeS16F15(TKIV_MSG* msg, const TPRJ_LIST* list) {
 int32_t KivDecodeS16F15(TKIV_MSG* msg, TPRJ_LIST* list) {
   if (!list) return -1;
   *list = {};
-  if (msg) {
-    msg->stream = 16;
-    msg->function = 15;
-  }
+  read_as(msg, 15);
   Reader in = begin_get(msg, From::position, kList.mark);
   int32_t header_code = -1;
   expect_list(in, 2);
@@ -492,9 +507,7 @@ int32_t KIV_EncodeS16F12(uint8_t* buf, int32_t buflen, const TPRJ_ERR_INFO* stat
 }
 
 int32_t KIV_DecodeS16F12(const uint8_t* buf, int32_t msglen, TPRJ_ERR_INFO* status) {
-  return decode_call(
-      reply(16, 12), buf, msglen,
-      [](TKIV_MSG* msg, TPRJ_ERR_INFO* read) { return decode_reply_of(12, msg, read); }, status);
+  return decode_call(reply(16, 12), buf, msglen, decode_reply<12>, status);
 }
 
 int32_t KIV_EncodeS16F15(uint8_t* buf, int32_t buflen, const TPRJ_LIST* list, uint32_t* outlen) {
@@ -511,9 +524,7 @@ int32_t KIV_EncodeS16F16(uint8_t* buf, int32_t buflen, const TPRJ_ERR_INFO* stat
 }
 
 int32_t KIV_DecodeS16F16(const uint8_t* buf, int32_t msglen, TPRJ_ERR_INFO* status) {
-  return decode_call(
-      reply(16, 16), buf, msglen,
-      [](TKIV_MSG* msg, TPRJ_ERR_INFO* read) { return decode_reply_of(16, msg, read); }, status);
+  return decode_call(reply(16, 16), buf, msglen, decode_reply<16>, status);
 }
 
 int32_t KIV_EncodeS16F17(uint8_t* buf, int32_t buflen, const TPRJ_DEQ_INFO* jobs,
@@ -531,7 +542,5 @@ int32_t KIV_EncodeS16F18(uint8_t* buf, int32_t buflen, const TPRJ_DEQ_ERR_INFO* 
 }
 
 int32_t KIV_DecodeS16F18(const uint8_t* buf, int32_t msglen, TPRJ_DEQ_ERR_INFO* status) {
-  return decode_call(
-      reply(16, 18), buf, msglen,
-      [](TKIV_MSG* msg, TPRJ_ERR_INFO* read) { return decode_reply_of(18, msg, read); }, status);
+  return decode_call(reply(16, 18), buf, msglen, decode_reply<18>, status);
 }

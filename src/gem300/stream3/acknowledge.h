@@ -20,9 +20,7 @@ inline void put_action_status(Writer& out, uint32_t caack_format, const TCACT_ER
 inline void get_action_status(Reader& in, uint32_t caack_format, TCACT_ERR_INFO& status) {
   expect_list(in, 2);
   status.caack = get_word_or_zero(in, caack_format);
-  get_each(in, status.errors, status.count, [&](Reader&, TERR_INFO& error) {
-    get_error(in, error, get_text_or_null, kMaxCarrierText);
-  });
+  get_errors(in, status.errors, status.count, get_text_or_null, kMaxCarrierText);
 }
 
 }  // namespace kiv

@@ -17,10 +17,9 @@ constexpr RecordKind kRequest{Mark::carrier_action, KivFreeTCACT_INFO};
 
 // ---- Content maps: L,m {L,2 {A LOTID, A SUBSTID}} ----
 
-// A count below 1 makes no pairs.
+// A count below 1 makes no pairs, but is kept.
 void make_pairs(auto& owner, TCACT_CONTENT& content, int32_t count) {
-  content.count = count > 0 ? count : 0;
-  make_array(owner, content.lotid, content.count);
+  make_slots(owner, content.lotid, content.count, count);
   make_array(owner, content.substid, content.count);
 }
 
@@ -120,7 +119,8 @@ constexpr ValueForm kNumberForm{
     .result = [](uintptr_t, int32_t status) { return status != 0 ? status : 1; },
 };
 
-// A map, made with a number of empty entries. A map passes on no item code.
+// A map, made with a number of empty entries, which it keeps as given. A map passes on no item
+// code.
 constexpr auto kMapResult = [](uintptr_t, int32_t status) { return status != 0 ? -1 : 0; };
 
 constexpr ValueForm kContentForm{
@@ -277,7 +277,10 @@ void KivInitTCACT_CONTENT(TCACT_CONTENT* content, int32_t count) {
 
 void KivInitCarContent(TCACT_CONTENT* content, int32_t count) {
   init_record(content, {Mark::carrier_action, KivFreeTCACT_CONTENT},
-              [&](Builder& build, TCACT_CONTENT& made) { make_pairs(build, made, count); });
+              [&](Builder& build, TCACT_CONTENT& made) {
+                // A count below 1 is stored as 0.
+                make_pairs(build, made, std::max(count, 0));
+              });
 }
 
 int32_t KivPutCarContent(TCACT_CONTENT* content, int32_t index, const char* lotid,

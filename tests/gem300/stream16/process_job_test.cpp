@@ -7,9 +7,10 @@ const Bytes kCarrierJob =
     L(A("JOB1"), B(13), L(L(A("CAR1"), L(U1(1), U1(2))), L(A(), L())),
       L(U1(1), A("RCP"), L(L(A("temp"), U4(350)), L(A("gas"), A("N2")), L(A(), F8()))), Boolean(1),
       L(U4(100), U4(101)));
-// Of MIDs without a recipe, and of no material with a recipe of one parameter but no RCPSPEC.
+// Of MIDs without a recipe, and of no material with a recipe of two empty values but no RCPSPEC.
 const Bytes kMidJob = L(A("JOB2"), B(14), L(A("M1"), A()), L(U1(0), A(), L()), Boolean(0), L());
-const Bytes kBareJob = L(A("JOB3"), B(20), L(), L(U1(2), A(), L(L(A("p"), I2()))), Boolean(0), L());
+const Bytes kBareJob =
+    L(A("JOB3"), B(20), L(), L(U1(2), A(), L(L(A("p"), I2()), L(A("q"), L()))), Boolean(0), L());
 
 // An S16F11 body: the job's items stand in the outer list behind the DATAID.
 Bytes creation_of(const Bytes& job) {
@@ -113,7 +114,8 @@ TEST(ProcessJob, DecodesIntoItsFields) {
   EXPECT_EQ(bare.carrier_count, 0);
   ASSERT_NE(bare.recipe, nullptr);
   EXPECT_EQ(bare.recipe->rcpspec, nullptr);
-  EXPECT_EQ(bare.recipe->count, 1);
+  EXPECT_EQ(bare.recipe->count, 2);
+  EXPECT_EQ(bare.recipe->parameters[1]->format, ITEM_L);
   EXPECT_EQ(bare.prprocessstart, 0u);
   KivFreeTPRJ_LIST(&list);
 }
@@ -329,6 +331,42 @@ TEST(ProcessJob, PauseEventsAndRecipeArePut) {
   EXPECT_STREQ(job.recipe->rcpspec, "R2");
   KivFreeTRCP_INFO(&first);
   KivFreeTRCP_INFO(&second);
+  KivFreeTPRJ_INFO(&job);
+}
+
+TEST(ProcessJob, CopyTakesTheRecipeAsItStands) {
+  TPRJ_INFO job;
+  ASSERT_EQ(decode(KIV_DecodeS16F11, creation_of(kBareJob), &job), 0);
+  TRCP_PARA*& freed = job.recipe->parameters[0];
+  KivFreeTRCP_PARA(freed);
+  KivFreeMem(freed);
+  freed = nullptr;
+
+  TPRJ_INFO copy;
+  ASSERT_EQ(KivCopyTPRJ_INFO(&copy, &job), 0);
+  for (const TPRJ_INFO* held : {&job, &copy}) {
+    ASSERT_EQ(held->recipe->count, 2);
+    EXPECT_EQ(held->recipe->parameters[0], nullptr) << "stays free";
+    EXPECT_EQ(held->recipe->parameters[1]->format, ITEM_L) << "is no text";
+    EXPECT_EQ(held->recipe->parameters[1]->data, nullptr);
+  }
+  KivFreeTPRJ_INFO(&copy);
+  KivFreeTPRJ_INFO(&job);
+}
+
+TEST(ProcessJob, RecipeValueWithoutBufferIsSentEmpty) {
+  TPRJ_INFO job;
+  TRCP_INFO recipe;
+  KivInitTPRJ_INFO(&job, "J", 0, 0, 1, 0, 0);
+  KivInitTRCP_INFO(&recipe, "R", nullptr, 1);
+  KivPutTRCP_PARA(&recipe, "p", ITEM_U4, 2, nullptr);
+  KivPutPrjRcpInfo(&job, &recipe);
+  KivFreeTRCP_INFO(&recipe);
+  KivFreeMem(job.recipe->parameters[0]->data);
+  job.recipe->parameters[0]->data = nullptr;
+
+  EXPECT_EQ(encoded(KIV_EncodeS16F11, &job),
+            L(U4(0), A("J"), B(0), L(), L(U1(1), A("R"), L(L(A("p"), U4()))), Boolean(0), L()));
   KivFreeTPRJ_INFO(&job);
 }
 

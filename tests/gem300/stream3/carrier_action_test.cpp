@@ -213,6 +213,12 @@ TEST(CarrierAttribute, IsMadeByItsNumber) {
   EXPECT_EQ(KivPutTCACT_CONTENT(&attribute, 0, "LOT", "W1"), -1);
   KivFreeTCACT_PARA(&attribute);
 
+  KivInitTCACT_PARA(&attribute, 5, static_cast<uintptr_t>(-2));
+  content = reinterpret_cast<const TCACT_CONTENT*>(attribute.value);
+  EXPECT_EQ(content->count, -2) << "as given";
+  EXPECT_EQ(content->substid, nullptr);
+  KivFreeTCACT_PARA(&attribute);
+
   KivInitTCACT_PARA(&attribute, 7, 25);
   const auto* slots = reinterpret_cast<const TCACT_SLOT_INFO*>(attribute.value);
   EXPECT_EQ(slots->count, 25);
