@@ -1,5 +1,6 @@
-// What the fuzzer tries: every row of the message table, and then the exported body decoders that
-// no public call uses and that the table does not hold, each seeded with a body of their layout.
+// What the fuzzer tries: every row of the message table, then the exported body decoders that no
+// public call uses and that the table does not hold, and the item calls, each seeded with a body of
+// their layout.
 
 #pragma once
 

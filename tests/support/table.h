@@ -19,6 +19,7 @@ struct Row {
   const char* name;
   Bytes body;
   int32_t (*decode)(const uint8_t* buf, int32_t msglen, Record* record);
+  // Null only beside the table, for a decoder without an encoder of its own.
   int32_t (*encode)(uint8_t* buf, int32_t buflen, const Record* record, uint32_t* outlen);
   void (*release)(Record* record) = nullptr;
   int32_t (*copy)(Record* dst, const Record* src) = nullptr;
@@ -56,9 +57,11 @@ Message row(const Row<Record>& r) {
   };
   Message message{r.name, r.body, r.traits, sizeof(Record), {}, {}, {}, {}, {}};
   message.decode = [=](auto buf, auto len, auto record) { return r.decode(buf, len, as(record)); };
-  message.encode = [=](auto buf, auto len, auto record, auto outlen) {
-    return r.encode(buf, len, as(record), outlen);
-  };
+  if (r.encode) {
+    message.encode = [=](auto buf, auto len, auto record, auto outlen) {
+      return r.encode(buf, len, as(record), outlen);
+    };
+  }
   if (r.release) message.release = [=](auto record) { r.release(as(record)); };
   if (r.copy) message.copy = [=](auto dst, auto src) { return r.copy(as(dst), as(src)); };
   if (r.inspect) message.inspect = [=](auto record) { r.inspect(as(record)); };
