@@ -18,8 +18,9 @@ Reader begin_get(TKIV_MSG* msg, From from, Mark mark) {
 
 int32_t end_get(const Reader& in) {
   if (in.at && in.index != in.msg->index) {
-    const bool has_next = in.at != in.msg->data + in.msg->length && KivCkItemFormat(*in.at >> 2);
-    in.msg->items = has_next ? *in.at >> 2 : LEND;
+    // An item that is cut off is no next item: the next get would fail on it.
+    in.msg->items =
+        static_cast<int32_t>(KivGetItemHdr(in.at, in.msg->data + in.msg->length).format);
     in.msg->index = in.index;
   }
   return failed(in) ? -1 : 0;
