@@ -36,12 +36,6 @@ void reject(Reader& in, const Item& found, int64_t max_size) {
   fail(in, found.format != LEND && data_size(found) > max_size ? DV_ERR_SIZE : DV_ERR_FORMAT);
 }
 
-int32_t get_elements(Reader& in, uint32_t format, void* dest, int32_t max) {
-  const Item item = get_item(in, format, max);
-  KivGetItemData(dest, item);
-  return KivGetItemCount(item);
-}
-
 std::string_view get_chars(Reader& in, int32_t max) {
   const Item item = get_item(in, ITEM_A, max);
   if (item.length == 0) return "";
