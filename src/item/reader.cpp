@@ -18,8 +18,9 @@ Reader begin_get(TKIV_MSG* msg, From from, Mark mark) {
 
 int32_t end_get(const Reader& in) {
   if (in.at && in.index != in.msg->index) {
-    const bool has_next = in.at != in.msg->data + in.msg->length && KivCkItemFormat(*in.at >> 2);
-    in.msg->items = has_next ? *in.at >> 2 : LEND;
+    // An item that is cut off is no next item: the next get would fail on it.
+    in.msg->items =
+        static_cast<int32_t>(KivGetItemHdr(in.at, in.msg->data + in.msg->length).format);
     in.msg->index = in.index;
   }
   return failed(in) ? -1 : 0;
@@ -33,12 +34,6 @@ void fail(Reader& in, int32_t code) {
 void reject(Reader& in, const Item& found, int64_t max_size) {
   if (!in.at) return;  // The body is empty.
   fail(in, found.format != LEND && data_size(found) > max_size ? DV_ERR_SIZE : DV_ERR_FORMAT);
-}
-
-int32_t get_elements(Reader& in, uint32_t format, void* dest, int32_t max) {
-  const Item item = get_item(in, format, max);
-  KivGetItemData(dest, item);
-  return KivGetItemCount(item);
 }
 
 std::string_view get_chars(Reader& in, int32_t max) {

@@ -75,9 +75,6 @@ inline Item get_item(Reader& in, uint32_t format, int32_t max) {
   return take(in, peek(in), format, max);
 }
 
-// Copies at most `max` elements into `dest` and returns how many there were.
-int32_t get_elements(Reader& in, uint32_t format, void* dest, int32_t max);
-
 // ---- Words: one element of a format of up to four bytes ----
 
 // An empty item, like a failure, gives `fallback`.
