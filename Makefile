@@ -16,9 +16,12 @@ run_tests = ctest --test-dir build/$1 --output-on-failure --no-tests=error
 .PHONY: example test test-sanitize test-thread test-linux32 test-win64 test-win32 dll fuzz bench \
 	format check-format tidy clean
 
+# The process-job example writes its leak report into the folder that it runs in.
 example:
-	$(call build,native,,event_report)
+	$(call build,native,,event_report process_job)
 	build/native/examples/event_report
+	@echo
+	tools/in-temp-dir $(CURDIR)/build/native/examples/process_job
 
 test:
 	$(call build,native)
