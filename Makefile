@@ -13,8 +13,8 @@ cmake --build build/$1 $(if $3,--target $3)
 endef
 run_tests = ctest --test-dir build/$1 --output-on-failure --no-tests=error
 
-.PHONY: example test test-sanitize test-thread test-linux32 test-win64 test-win32 test-install dll fuzz bench \
-	format check-format tidy clean
+.PHONY: example test test-sanitize test-thread test-linux32 test-win64 test-win32 test-install dll fuzz \
+	bench bench-build format check-format tidy clean
 
 # The process-job example writes its leak report into the folder that it runs in.
 example:
@@ -69,9 +69,14 @@ fuzz:
 	$(call build,sanitize,$(CLANG),fuzz_corpus)
 	cd build/sanitize/fuzz && ./decode_fuzzer -max_len=4096 $(FUZZ) corpus
 
-bench:
+# The release library, without leak tracking. BENCH holds Google Benchmark's options, such as
+# BENCH='--benchmark_filter=S6F11/ --benchmark_repetitions=30'. CI only builds it.
+BENCH :=
+bench-build:
 	$(call build,bench,libbenchmark-dev)
-	build/bench/bench/codec_bench
+
+bench: bench-build
+	build/bench/bench/codec_bench $(BENCH)
 
 format:
 	@tools/need clang-format

@@ -1,5 +1,8 @@
 // Alarms: S5F1 to S5F6.
 
+#include <algorithm>
+#include <cstring>
+
 #include "item/codec.h"
 
 using namespace kiv;

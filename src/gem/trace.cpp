@@ -1,6 +1,8 @@
 // Trace data collection: S2F23 and S2F24 ask for it, S6F1 and S6F2 deliver it.
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "item/codec.h"
 #include "runtime/numbers.h"
@@ -130,12 +132,9 @@ void copy_request(Builder& build, TTRACE_INFO& to, const TTRACE_INFO& from) {
 
 // The elements and a zero byte.
 void copy_sample(Builder& build, TTRACE_SV& to, const TTRACE_SV& from) {
-  const int32_t unit = from.format == ITEM_L ? 0 : kiv_get_item_unit_size(from.format);
-  const uint64_t size = uint64_t{static_cast<uint32_t>(unit)} * std::max(from.count, 0);
   to.format = from.format;
   to.count = from.count;
-  to.data = allocate(build, Block::value, size + 1);
-  if (to.data && from.data) std::memcpy(to.data, from.data, size);
+  to.data = copy_elements(build, from.format, from.count, from.data);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Lists of variable values: the bodies of S1F4, S2F14 and S2F15.
 
+#include <algorithm>
 #include <cstring>
 
 #include "item/codec.h"
@@ -30,6 +31,11 @@ void free_value(TV_VALUE* value) {
 
 constexpr RecordKind kValueList{Mark::value_list, KivFreeTV_VALUE_LIST};
 constexpr RecordKind kValue{Mark::value_list, free_value};
+
+// The value in slot `index`; null for a free slot and for an index that names none.
+TV_VALUE* value_at(const TV_VALUE_LIST* list, int32_t index) {
+  return list ? entry_at(list->entries, list->count, index) : nullptr;
+}
 
 // ---- Layouts ----
 
@@ -111,7 +117,7 @@ int32_t KivPutTV_VALUE_LIST(TV_VALUE_LIST* list, uint32_t id, uint32_t format, i
 }
 
 int32_t KivPutTV_VALUE_LIST_vid(TV_VALUE_LIST* list, int32_t index, uint32_t id) {
-  TV_VALUE* value = list ? entry_at(list->entries, list->count, index) : nullptr;
+  TV_VALUE* value = value_at(list, index);
   if (!value) return -1;
   value->id = id;
   return 0;
@@ -119,7 +125,7 @@ int32_t KivPutTV_VALUE_LIST_vid(TV_VALUE_LIST* list, int32_t index, uint32_t id)
 
 int32_t KivGetTV_VALUE_LIST_vid(const TV_VALUE_LIST* list, int32_t index, uint32_t* format,
                                 int32_t* count) {
-  const TV_VALUE* value = list ? entry_at(list->entries, list->count, index) : nullptr;
+  const TV_VALUE* value = value_at(list, index);
   if (!value) return -1;
   *format = value->format;
   *count = value->count;
@@ -127,7 +133,7 @@ int32_t KivGetTV_VALUE_LIST_vid(const TV_VALUE_LIST* list, int32_t index, uint32
 }
 
 int32_t KivGetTV_VALUE_LIST_V_value(const TV_VALUE_LIST* list, int32_t index, void* dest) {
-  const TV_VALUE* value = list ? entry_at(list->entries, list->count, index) : nullptr;
+  const TV_VALUE* value = value_at(list, index);
   if (!value || !KivCkItemFormat(value->format)) return -1;
   const size_t count = static_cast<uint32_t>(std::max(value->count, 0));
   if (value->format == ITEM_L) {

@@ -23,6 +23,9 @@ constexpr RecordKind kMoSpec{Mark::attribute_value, KivFreeTMTRL_OUT_SPEC};
 constexpr RecordKind kCtrlSpec{Mark::attribute_value, KivFreeTCTRL_SPEC};
 constexpr RecordKind kCtrlRule{Mark::attribute_value, free_named_value<TCTRL_RULE>};
 constexpr RecordKind kPauseEvent{Mark::attribute_value, KivFreeTPAUSE_EVENT};
+constexpr RecordKind kMoStatList{Mark::attribute_value, KivFreeTVOID_LIST_TMTRL_OUT_STAT};
+constexpr RecordKind kMoSpecList{Mark::attribute_value, KivFreeTVOID_LIST_TMTRL_OUT_SPEC};
+constexpr RecordKind kCtrlSpecList{Mark::attribute_value, KivFreeTVOID_LIST_TCTRL_SPEC};
 
 void free_out_rule(TOUT_RULE* rule) {
   release(rule->data);
@@ -100,18 +103,6 @@ int32_t add_element(TVOID_LIST* list, const T* entry, const RecordKind<T>& kind,
   });
   if (result == 0) list->elements[index] = made;
   return result;
-}
-
-template <class T>
-int32_t copy_list(TVOID_LIST* dst, const TVOID_LIST* src, void (*copy)(Builder&, T&, const T&),
-                  void (*free_contents)(T*)) {
-  if (!src || !dst) return -1;
-  Builder build{Mark::attribute_value};
-  TVOID_LIST made{};
-  copy_records(build, made, *src, copy);
-  if (failed(build)) free_records(&made, free_contents);
-  *dst = failed(build) ? TVOID_LIST{} : made;
-  return failed(build) ? -1 : 0;
 }
 
 // ---- Slots of a carrier ----
@@ -368,7 +359,7 @@ void KivFreeTVOID_LIST_TMTRL_OUT_STAT(TVOID_LIST* list) {
 }
 
 int32_t KivCopyTVOID_LIST_TMTRL_OUT_STAT(TVOID_LIST* dst, const TVOID_LIST* src) {
-  return copy_list(dst, src, copy_mo_stat, KivFreeTMTRL_OUT_STAT);
+  return copy_record(dst, src, kMoStatList, copy_mo_stats);
 }
 
 int32_t KivPutTVOID_LIST_TMTRL_OUT_SPEC(TVOID_LIST* list, const TMTRL_OUT_SPEC* entry) {
@@ -380,7 +371,7 @@ void KivFreeTVOID_LIST_TMTRL_OUT_SPEC(TVOID_LIST* list) {
 }
 
 int32_t KivCopyTVOID_LIST_TMTRL_OUT_SPEC(TVOID_LIST* dst, const TVOID_LIST* src) {
-  return copy_list(dst, src, copy_mo_spec, KivFreeTMTRL_OUT_SPEC);
+  return copy_record(dst, src, kMoSpecList, copy_mo_specs);
 }
 
 int32_t KivPutTVOID_LIST_TCTRL_SPEC(TVOID_LIST* list, const TCTRL_SPEC* spec) {
@@ -392,7 +383,7 @@ void KivFreeTVOID_LIST_TCTRL_SPEC(TVOID_LIST* list) {
 }
 
 int32_t KivCopyTVOID_LIST_TCTRL_SPEC(TVOID_LIST* dst, const TVOID_LIST* src) {
-  return copy_list(dst, src, copy_ctrl_spec, KivFreeTCTRL_SPEC);
+  return copy_record(dst, src, kCtrlSpecList, copy_ctrl_specs);
 }
 
 // ---- Material out by status ----

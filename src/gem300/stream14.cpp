@@ -21,13 +21,23 @@ constexpr int32_t kSubstrate = 1;
 
 // ---- Attributes ----
 
-// L,2 {A ATTRID, ATTRDATA}, the data in the form of the code.
-void put_attribute(Writer& out, const TOBJ_ATTR_INFO& attribute) {
+// L,2 {A ATTRID, ...}. Returns the form of the data that follows, or null for a code without one.
+const AttributeForm* put_attribute_name(Writer& out, const TOBJ_ATTR_INFO& attribute) {
   const AttributeForm* form = form_of(attribute.code);
-  if (!form) return fail(out);
+  if (!form) {
+    fail(out);
+    return nullptr;
+  }
   put_list(out, 2);
   put_text(out, attribute.attrid);
-  form->kind->put(out, attribute.value);
+  return form;
+}
+
+// L,2 {A ATTRID, ATTRDATA}, the data in the form of the code.
+void put_attribute(Writer& out, const TOBJ_ATTR_INFO& attribute) {
+  if (const AttributeForm* form = put_attribute_name(out, attribute)) {
+    form->kind->put(out, attribute.value);
+  }
 }
 
 // The code of a name: in the control-job table, or else in the substrate table.
@@ -55,15 +65,14 @@ void get_attributes(Reader& in, TOBJ_ATTR_INFO**& attributes, int32_t& count) {
   get_each(in, attributes, count, get_attribute);
 }
 
-// The same into an object, which takes its identifier from an ObjID attribute.
+// The same into an object, which takes its identifier from each ObjID attribute as it is read.
 void get_object_attributes(Reader& in, TCJ_INFO& object) {
-  get_attributes(in, object.attributes, object.count);
-  for (int32_t i = 0; object.attributes && i < object.count && !failed(in); ++i) {
-    const TOBJ_ATTR_INFO* attribute = object.attributes[i];
-    if (!attribute || attribute->code != 0) continue;
+  get_each(in, object.attributes, object.count, [&](Reader&, TOBJ_ATTR_INFO& attribute) {
+    get_attribute(in, attribute);
+    if (failed(in) || attribute.code != 0) return;
     release(object.objid);
-    object.objid = copy_text(in, as_pointer<char>(attribute->value));
-  }
+    object.objid = copy_text(in, as_pointer<char>(attribute.value));
+  });
 }
 
 // ---- Bodies ----
@@ -171,7 +180,12 @@ int32_t KivEncodeObjAttr(TKIV_MSG* msg, const TCJ_INFO* object) {
 }
 
 int32_t KivEncodeTOBJ_ATTR(TKIV_MSG* msg, const TOBJ_ATTR_INFO* attribute) {
-  return encode_body(msg, attribute, AfterFailure::stop, put_attribute);
+  return encode_body(msg, attribute, AfterFailure::go_on,
+                     [](Writer& out, const TOBJ_ATTR_INFO& sent) {
+                       // On its own, an attribute whose name does not fit is given up at once.
+                       const AttributeForm* form = put_attribute_name(out, sent);
+                       if (form && !failed(out)) form->kind->put(out, sent.value);
+                     });
 }
 
 int32_t KivDecodeObject(TKIV_MSG* msg, TCJ_INFO* object) {

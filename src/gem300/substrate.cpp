@@ -159,15 +159,8 @@ int32_t KivCopyTSUBST_LOC_HISTX(TSUBST_LOC_HIST** out, const TSUBST_LOC_HIST* sr
   if (!out) return -1;
   *out = nullptr;
   if (!src) return 0;
-  Builder build{kHistory.mark};
-  TSUBST_LOC_HIST* made = nullptr;
-  make_entry(build, made, [&](Builder&, TSUBST_LOC_HIST& to) { copy_history(build, to, *src); });
-  if (failed(build)) {
-    free_entry(made, KivFreeTSUBST_LOC_HIST);
-    return -1;
-  }
-  *out = made;
-  return 0;
+  return set_entry(*out, kHistory,
+                   [&](Builder& build, TSUBST_LOC_HIST& to) { copy_history(build, to, *src); });
 }
 
 int32_t KivEncodeLocHistory(TKIV_MSG* msg, const TSUBST_LOC_HIST* history, uint32_t, uint32_t) {

@@ -56,9 +56,12 @@ char* get_text(Reader& in, int32_t max) {
   return copy_text(in, get_chars(in, max));
 }
 
-char* get_text_or_null(Reader& in, int32_t max) {
-  const std::string_view chars = get_chars(in, max);
+char* copy_chars_or_null(Reader& in, std::string_view chars) {
   return chars.empty() ? nullptr : copy_text(in, chars);
+}
+
+char* get_text_or_null(Reader& in, int32_t max) {
+  return copy_chars_or_null(in, get_chars(in, max));
 }
 
 char* get_nonempty_text(Reader& in, int32_t max) {

@@ -109,6 +109,9 @@ std::string_view get_chars(Reader& in, int32_t max);
 // Into a caller's max + 1 bytes, which a failure leaves alone.
 void get_text_into(Reader& in, char* dest, int32_t max);
 
+// A new text of characters that were got; null for none.
+char* copy_chars_or_null(Reader& in, std::string_view chars);
+
 // A new text. These differ in what an empty item gives: an empty text, null, or a failure.
 char* get_text(Reader& in, int32_t max);
 char* get_text_or_null(Reader& in, int32_t max);

@@ -51,6 +51,14 @@ void* copy_value(Builder& build, uint32_t format, int32_t count, const void* src
   return buffer;
 }
 
+void* copy_elements(Builder& build, uint32_t format, int32_t count, const void* src) {
+  const uint64_t unit = format == ITEM_L ? 0 : kiv_get_item_unit_size(format);
+  const uint64_t size = unit * static_cast<uint64_t>(std::max(count, 0));
+  void* copy = allocate(build, Block::value, size + 1);
+  if (copy && src) std::memcpy(copy, src, size);
+  return copy;
+}
+
 void* KivDupItemData(Builder& build, uint32_t format, int32_t count, const void* src) {
   const uint64_t size = elements_size(format, count);
   if (!src || size == 0) return nullptr;

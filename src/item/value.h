@@ -31,6 +31,10 @@ void* make_value(Builder& build, uint32_t format, int32_t count, const void* src
 // Such a buffer with the very bytes of a record's value; null if that has no buffer.
 void* copy_value(Builder& build, uint32_t format, int32_t count, const void* src);
 
+// The `count` elements and a zero byte behind them, zeros where `src` is null; a list or a negative
+// count has no elements.
+void* copy_elements(Builder& build, uint32_t format, int32_t count, const void* src);
+
 // The value's bytes and a zero byte behind them; null if it has no buffer or no bytes.
 void* KivDupItemData(Builder& build, uint32_t format, int32_t count, const void* src);
 

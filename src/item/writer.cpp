@@ -1,5 +1,7 @@
 #include "item/writer.h"
 
+#include <cstring>
+
 #include "runtime/text.h"
 
 namespace kiv {
@@ -47,7 +49,15 @@ void put_item(Writer& out, uint32_t format, const void* data, int32_t count) {
 }
 
 void put_text(Writer& out, const char* text) {
-  put_item(out, ITEM_A, text, static_cast<int32_t>(view(text, kMaxItemLength + 1).size()));
+  const std::string_view chars = view(text, kMaxItemLength + 1);
+  const auto length = static_cast<int32_t>(chars.size());
+  if (length <= kMaxShortLength) {
+    if (uint8_t* to = open_short_item(out, ITEM_A, length, length)) {
+      std::memcpy(to, chars.data(), chars.size());
+      return;
+    }
+  }
+  put_item(out, ITEM_A, text, length);
 }
 
 void put_words(Writer& out, uint32_t format, const uint32_t* words, int32_t count) {

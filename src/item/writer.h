@@ -57,11 +57,17 @@ inline void put_list(Writer& out, int32_t count) {
   put_item(out, ITEM_L, nullptr, count);
 }
 
-// A value that is a single item. A list can only be an empty one: its elements are not here.
+// A value that is a single item. A list can only be an empty one: its elements are not here. Data
+// that fit one length byte take the short path.
 inline void put_value(Writer& out, uint32_t format, int32_t count, const void* data) {
   const int32_t unit = wire_unit(format);
-  if (count == 1 && unit > 0 && data) {
-    if (uint8_t* to = open_short_item(out, format, unit, unit)) return KivRevCpy(to, data, unit);
+  const int64_t size = int64_t{count} * unit;
+  if (unit > 0 && data && size > 0 && size <= kMaxShortLength) {
+    const auto length = static_cast<int32_t>(size);
+    if (uint8_t* to = open_short_item(out, format, length, length)) {
+      if (count == 1) return KivRevCpy(to, data, unit);
+      return copy_elements(to, data, length, unit);
+    }
   }
   if (format == ITEM_L && count > 0) return fail(out);
   put_item(out, format, data, count);

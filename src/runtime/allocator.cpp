@@ -15,9 +15,7 @@ uintptr_t address_of(const void* block) {
 }
 
 void* tracked(void* block, size_t size, int32_t mark) {
-  if (tracking_flag) [[unlikely]] {
-    KivMemTrackAdd(address_of(block), size, mark);
-  }
+  KivMemTrackAdd(address_of(block), size, mark);
   return block;
 }
 
@@ -29,11 +27,19 @@ void* resize(void* block, size_t size) {
 
 // ---- Tracked blocks ----
 
+// Without tracking these two hand the call straight on, so that each costs a test and a jump.
+
 void* k_malloc(size_t size, int32_t mark) {
+  if (!tracking_flag) [[likely]] {
+    return std::malloc(size);
+  }
   return tracked(std::malloc(size), size, mark);
 }
 
 void* k_calloc(size_t size, int32_t mark) {
+  if (!tracking_flag) [[likely]] {
+    return std::calloc(size, 1);
+  }
   return tracked(std::calloc(size, 1), size, mark);
 }
 

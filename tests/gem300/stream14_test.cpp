@@ -302,6 +302,34 @@ TEST(ObjectServices, RefuseToSendWhatHasNoForm) {
   KivFreeTCJ_INFO(&object);
 }
 
+TEST(ObjectServices, AnAttributeAloneGivesUpOnlyWhenItsNameDoesNotFit) {
+  TCJ_TEXT_INFO carriers;
+  KivInitTCJ_TEXT_INFO(&carriers, 2);
+  KivPutTCJ_TEXT_INFO(&carriers, "CARRIER-01");
+  KivPutTCJ_TEXT_INFO(&carriers, "");
+  TCJ_INFO object;
+  KivInitTCJ_INFO(&object, "CJ1", "CJ1", "ControlJob", 1);
+  KivPutTCJ_ATTR_INFO(&object, 1, reinterpret_cast<uintptr_t>(&carriers));
+  KivFreeTCJ_TEXT_INFO(&carriers);
+
+  const Bytes header = hex("01 02") + A("CarrierInputSpec");
+  const struct {
+    size_t capacity;
+    Bytes written;
+  } cases[] = {
+      // The first carrier does not fit, the empty one behind it does.
+      {header.size() + 6, header + hex("01 02 41 00")},
+      // Nor does the name, and the value's list header is not written behind it.
+      {header.size() - 1, hex("01 02")},
+  };
+  for (const auto& c : cases) {
+    OwnedMessage out = writing(c.capacity);
+    EXPECT_EQ(KivEncodeTOBJ_ATTR(out, object.attributes[0]), -1) << c.capacity;
+    EXPECT_EQ(out.written(), c.written) << c.capacity;
+  }
+  KivFreeTCJ_INFO(&object);
+}
+
 TEST(ObjectServices, HandOutTheirRecordsAsEachDecoderSays) {
   const Bytes bad = L(A(), L());
   TCJ_INFO* object = nullptr;
@@ -315,6 +343,17 @@ TEST(ObjectServices, HandOutTheirRecordsAsEachDecoderSays) {
   ASSERT_EQ(KivDecodeS14F11Ext(reading(kS14F11), &object), 0);
   EXPECT_STREQ(object->objspec, "W1");
   KivFreeTCJ_INFO_ALL(object);
+}
+
+TEST(ObjectServices, TakeTheIdentifierOfAnObjectAsItsAttributeIsRead) {
+  TCJ_INFO object;
+  KivInitTCJ_INFO(&object, "old", "CJ1", "ControlJob", 0);
+  const Bytes attributes = L(L(A("ObjID"), A("J7")), L(A("Colour"), A("red")));
+  EXPECT_EQ(KivDecodeObject(reading(attributes), &object), -1);
+  EXPECT_STREQ(object.objid, "J7") << "stays after a later attribute fails";
+  ASSERT_EQ(object.count, 2);
+  EXPECT_EQ(object.attributes[1]->code, -1);
+  KivFreeTCJ_INFO(&object);
 }
 
 TEST(ObjectServices, ReadListsOfRecordsBehindTheirHeader) {

@@ -58,6 +58,45 @@ TEST(Cursors, RefuseRecordsThatDescribeNoWellFormedBody) {
   EXPECT_EQ(encode(KIV_EncodeS6F11, nullptr), -1);
 }
 
+// A short item has one length byte and the writer's short path; a longer one goes the long way.
+TEST(Cursors, WriteItemsOnEitherSideOfTheOneByteLength) {
+  const struct {
+    uint32_t format;
+    int code;
+    size_t unit;
+    int32_t count;
+  } cases[] = {
+      {ITEM_U4, 054, 4, 1},  {ITEM_U4, 054, 4, 63}, {ITEM_U4, 054, 4, 64}, {ITEM_U2, 052, 2, 3},
+      {ITEM_F8, 040, 8, 31}, {ITEM_F8, 040, 8, 32}, {ITEM_A, 020, 1, 255}, {ITEM_A, 020, 1, 256},
+  };
+  for (const auto& c : cases) {
+    // Elements 1, 2, 3 ..., each most significant byte first on the wire.
+    const size_t size = c.unit * static_cast<size_t>(c.count);
+    std::vector<uint8_t> data(size);
+    Bytes expected = item_header(c.code, size);
+    for (size_t i = 0; i < size; ++i) {
+      const size_t element = i / c.unit + 1;
+      const size_t shift = 8 * (i % c.unit);
+      data[i] = static_cast<uint8_t>(element >> shift);
+      expected.push_back(static_cast<uint8_t>(element >> (8 * (c.unit - 1) - shift)));
+    }
+    const TS6F11_V_INFO value{0, c.format, c.count, data.data(), nullptr};
+
+    OwnedMessage ample = writing();
+    EXPECT_EQ(KivEncodeTS6F11_V_INFO(ample, &value), 0) << c.count;
+    EXPECT_EQ(ample.written(), expected) << c.count;
+    OwnedMessage short_by_one = writing(expected.size() - 1);
+    EXPECT_EQ(KivEncodeTS6F11_V_INFO(short_by_one, &value), -1) << c.count;
+    EXPECT_EQ(short_by_one->length, 0) << c.count;
+  }
+  for (size_t length : {0, 1, 255, 256}) {
+    const std::string ppid(length, 'x');
+    EXPECT_EQ(encoded(KIV_EncodeS7F5, ppid.c_str()), text_of(length)) << length;
+    EXPECT_EQ(encode_into(text_of(length).size() - 1, KIV_EncodeS7F5, ppid.c_str()).result, -1)
+        << length;
+  }
+}
+
 TEST(Cursors, AnInitThatIsRefusedLeavesNoSlots) {
   expect_survives_refusal([] {
     TS6F11_RP_INFO report;

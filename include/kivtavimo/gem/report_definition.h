@@ -21,7 +21,7 @@ typedef struct TRP_LIST {
   TRP_LINK** links;  // A NULL slot is a report not yet made.
 } TRP_LIST;
 
-// Makes `count` free report slots.
+// Makes `count` free report slots. A list of 0 gets an array too, so that it counts as made.
 KIV_API void KivInitTRP_LIST(TRP_LIST* list, int32_t count);
 // Makes report `index` with `count` free VID slots. -1 for an index outside the list, or a slot
 // that already holds a report, which stays as it is.
@@ -82,8 +82,10 @@ KIV_API void KivFreeTCE_INFO(TCE_INFO* event);
 // The decoder rewinds and is lenient: a body of no bytes, or whose first list is empty, defines
 // nothing; the first list may have any other number of elements; and of each report only the first
 // two elements are read, so that a third is taken for the next report. A free VID slot is sent as
-// 0xFFFFFFFF, and a list of no reports as L,0, as it decodes. The encoder stops at the first item
-// that does not fit.
+// 0xFFFFFFFF. A list without its link array, one never made, fails the encode even when its count
+// is 0: no reports, which deletes every report, go out only from KivInitTRP_LIST(list, 0) or from a
+// decoded L,2 {DATAID, L,0}, not from a cleared list or one decoded from L,0 or from no bytes. The
+// encoder stops at the first item that does not fit.
 KIV_API int32_t KIV_EncodeS2F33(uint8_t* buf, int32_t buflen, const TRP_LIST* list,
                                 uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS2F33(const uint8_t* buf, int32_t msglen, TRP_LIST* list);
@@ -95,8 +97,8 @@ KIV_API int32_t KIV_EncodeS2F34(uint8_t* buf, int32_t buflen, uint32_t drack, ui
 KIV_API int32_t KIV_DecodeS2F34(const uint8_t* buf, int32_t msglen, uint32_t* drack);
 
 // S2F35 link event report: L,2 {U4 DATAID, L,n {L,2 {U4? CEID, L,m {U4? RPTID}}}}
-// As S2F33, except that the first list must have two elements and DATAID one. An event of no
-// reports unlinks its reports.
+// As S2F33, except that the first list must have two elements and DATAID one, and that a list
+// without its link array sends no events. An event of no reports unlinks its reports.
 KIV_API int32_t KIV_EncodeS2F35(uint8_t* buf, int32_t buflen, const TCE_LIST* list,
                                 uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS2F35(const uint8_t* buf, int32_t msglen, TCE_LIST* list);

@@ -8,7 +8,7 @@
 // ---- A trace request ----
 
 typedef struct TTRACE_INFO {
-  char* text;  // The application's own: never sent, and NULL when decoded.
+  char* text;  // The application's own: never sent, NULL when decoded, and kept NULL in a copy.
   void* trid;  // A value buffer; for A the text and its terminator.
   uint32_t trid_format;
   int32_t trid_count;

@@ -18,8 +18,8 @@ typedef struct TV_VALUE {
   uint32_t id;  // The VID, SVID or ECID; 0 where the body carries none.
   uint32_t format;
   int32_t count;  // Elements; for L the slots of the nested list.
-  // The elements, with two zero bytes behind a text. For L: NULL for an empty list, or a
-  // TV_VALUE_LIST of further values, which the entry owns.
+  // The elements, with two zero bytes behind a text. For L: a TV_VALUE_LIST of further values,
+  // which the entry owns; NULL is sent as an empty list.
   void* data;
 } TV_VALUE;
 
@@ -46,8 +46,8 @@ KIV_API void KivFreeTV_VALUE_LIST(TV_VALUE_LIST* list);
 // V: one item of at most 262,144 data bytes, or L,n {V}
 
 // S1F4 and S2F14: L,n {V}
-// The identifiers do not travel, and decode as 0. An empty text decodes as NULL. L,0 fails the
-// decode, although it encodes.
+// The identifiers do not travel, and decode as 0. An empty value decodes without a buffer. L,0
+// fails the decode, although it encodes.
 KIV_API int32_t KivEncodeTV_VALUE_LIST(TKIV_MSG* msg, const TV_VALUE_LIST* list);
 KIV_API int32_t KivDecodeTV_VALUE_LIST(TKIV_MSG* msg, TV_VALUE_LIST* list);
 

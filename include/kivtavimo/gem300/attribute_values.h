@@ -3,8 +3,8 @@
 // (control_job.h) owns such a record; stream14.h gives their wire forms.
 //
 // In the arrays of slot numbers and CEIDs a free slot holds KIV_FREE_WORD, which Put fills but does
-// not refuse: putting it leaves the slot free and returns 0. The three Free functions that say so
-// leave the counts as they were.
+// not refuse: putting it leaves the slot free and returns 0. The Free functions that say so leave
+// the counts as they were.
 
 #ifndef KIVTAVIMO_GEM300_ATTRIBUTE_VALUES_H
 #define KIVTAVIMO_GEM300_ATTRIBUTE_VALUES_H

@@ -74,7 +74,8 @@ KIV_API int32_t KivCopyTCJ_INFO(TCJ_INFO* dst, const TCJ_INFO* src);
 
 // Clears the substrate record and fills it from the substrate attributes (codes 16 to 29) of the
 // object; when several have one code, the last one counts. Of a received substrate (type index 1),
-// an ObjID of code 0 is taken too. The spare fields stay 0. Returns 0, or -1 for a NULL record.
+// an ObjID of code 0 is taken too. A history without entries leaves `substhistry` NULL, and the
+// spare fields stay 0. Returns 0, or -1 for a NULL record.
 KIV_API int32_t KivObjToSubstInfo(const TCJ_INFO* object, TSUBST_INFO* substrate);
 
 #endif

@@ -48,7 +48,9 @@ KIV_API void KivFreeTCJ_CMD_ERR_INFO(TCJ_CMD_ERR_INFO* status);
 // S16F27 control job command request:
 //   L,3 {A:1024 CTLJOBID, U1 CTLJOBCMD, L,2 {A:1024 CPNAME, any CPVAL} or L,0}
 // The decoder rewinds. An empty CTLJOBID fails; CPVAL has at most 1,024 bytes. A parameter list of
-// any other length than 2 is taken for no parameter, and the decode ends there with success.
+// any other length than 2 is taken for no parameter, and the decode ends there with success; so
+// does an empty CPVAL, which gives the parameter its format, count 0 and no buffer. A failed
+// decode frees what it read, as KivFreeTCJ_CMD_INFO does, so CTLJOBCMD keeps what was read.
 KIV_API int32_t KIV_EncodeS16F27(uint8_t* buf, int32_t buflen, const TCJ_CMD_INFO* command,
                                  uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS16F27(const uint8_t* buf, int32_t msglen, TCJ_CMD_INFO* command);
@@ -57,7 +59,8 @@ KIV_API int32_t KivDecodeS16F27(TKIV_MSG* msg, TCJ_CMD_INFO* command);
 
 // S16F28 control job command acknowledge: L,2 {Boolean ACKA, ERROR or L,0}
 // ERROR is that of errors.h, so ERRCODE travels as U1. ERRTEXT has at most 16,384 characters;
-// decoded empty, it is an empty text. The decoder rewinds.
+// decoded empty, it is an empty text. The decoder rewinds. A failed decode frees the error, as
+// KivFreeTCJ_CMD_ERR_INFO does, so ACKA keeps what was read.
 KIV_API int32_t KIV_EncodeS16F28(uint8_t* buf, int32_t buflen, const TCJ_CMD_ERR_INFO* status,
                                  uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS16F28(const uint8_t* buf, int32_t msglen, TCJ_CMD_ERR_INFO* status);

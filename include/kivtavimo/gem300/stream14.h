@@ -1,6 +1,6 @@
 // Object services: S14F9 to S14F12, which create and delete control jobs and substrates.
 //
-// ATTRLIST:  L,n {L,2 {A ATTRID, ATTRDATA}}
+// ATTRLIST:  L,n {L,2 {A:16384 ATTRID, ATTRDATA}}
 // ATTRDATA by attribute code (control_job.h), k being the count of the value record:
 //   texts                         A:16384
 //   1, 2                          L,k {A:16384}
@@ -22,8 +22,9 @@
 // and comes back as that number.
 //
 // OBJACK and the errors: L,2 {U1 OBJACK, L,m {L,2 {U1? ERRCODE, A:16384 ERRTEXT}}}
-// Only the low byte of ERRCODE travels. The message decoders rewind, and every encoder goes on
-// writing after an item that fails, although it then fails.
+// Only the low byte of ERRCODE travels, and an empty ERRTEXT decodes as an empty text. The message
+// decoders rewind, and every encoder goes on writing after an item that fails, although it then
+// fails.
 
 #ifndef KIVTAVIMO_GEM300_STREAM14_H
 #define KIVTAVIMO_GEM300_STREAM14_H
@@ -89,12 +90,12 @@ KIV_API int32_t KivDecodeS14F12(TKIV_MSG* msg, TOBJ_S14_ERR_INFO* reply);
 // ---- Parts of these bodies, at the record's position ----
 // A part decoder leaves what it read in the record after a failure, for the caller to free.
 
-// ATTRLIST of an object, and one attribute: L,2 {A ATTRID, ATTRDATA}. The second stops at the first
-// item that fails.
+// ATTRLIST of an object, and one attribute: L,2 {A ATTRID, ATTRDATA}. The second writes nothing
+// more once its ATTRID does not fit.
 KIV_API int32_t KivEncodeObjAttr(TKIV_MSG* msg, const TCJ_INFO* object);
 KIV_API int32_t KivEncodeTOBJ_ATTR(TKIV_MSG* msg, const TOBJ_ATTR_INFO* attribute);
-// ATTRLIST into an object, whose `objid` an ObjID attribute replaces (the one that it had is
-// released); or into a reply.
+// ATTRLIST into an object, whose `objid` each ObjID attribute replaces as it is read (the one that
+// it had is released); or into a reply.
 KIV_API int32_t KivDecodeObject(TKIV_MSG* msg, TCJ_INFO* object);
 KIV_API int32_t KivDecodeS14F1XAttr(TKIV_MSG* msg, TOBJ_S14_ERR_INFO* reply);
 // One attribute into a zeroed record.

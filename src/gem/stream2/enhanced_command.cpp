@@ -138,13 +138,22 @@ void get_parameter(Reader& in, TERCMD_PARA& parameter) {
   KivGetEnRCmdPara(in, parameter);
 }
 
+// A parameter puts all of its items, also behind one that does not fit; the command, whose writer
+// stops at a failure, stops behind the parameter.
+void put_parameter(Writer& out, const TERCMD_PARA& parameter) {
+  out.after_failure = AfterFailure::go_on;
+  KivPutEnRCmdPara(out, parameter);
+  out.after_failure = AfterFailure::stop;
+  if (failed(out)) fail(out);
+}
+
 // S2F49: L,4 {DATAID, A OBJSPEC, A RCMD, L,n {L,2 {A CPNAME, CEPVAL}}}
 void put_command(Writer& out, const TERCMD_INFO& command) {
   put_list(out, 4);
   put_word(out, DATAID_FORMAT, 0);
   put_text(out, command.objspec);
   put_text(out, command.rcmd);
-  put_each(out, command.parameters, command.count, KivPutEnRCmdPara);
+  put_each(out, command.parameters, command.count, put_parameter);
 }
 
 void get_command(Reader& in, TERCMD_INFO& command) {

@@ -148,12 +148,13 @@ void copy_value_tree(Builder& build, TRCMD_PARA& to, const TRCMD_PARA& from) {
   to.data = elements;
 }
 
+// The texts are copied as the Init and Put functions copy theirs: a NULL one becomes empty.
 void copy_command(Builder& build, TRCMD_INFO& to, const TRCMD_INFO& from) {
-  to.rcmd = copy_text_or_null(build, from.rcmd);
+  to.rcmd = copy_text(build, from.rcmd);
   to.count = from.count;
   copy_slots(build, to.parameters, from.parameters, from.count, FreeSlot::stays_free,
              [](Builder& owner, TRCMD_PARA& parameter, const TRCMD_PARA& source) {
-               parameter.cpname = copy_text_or_null(owner, source.cpname);
+               parameter.cpname = copy_text(owner, source.cpname);
                copy_value_tree(owner, parameter, source);
              });
 }

@@ -205,18 +205,20 @@ void get_attribute_list(Reader& in, TLIMIT_RSP_LIST& list) {
 
 // ---- Copying ----
 
-void* copy_deadband(Builder& build, const TLIMIT_INFO& info, const void* deadband) {
-  return deadband ? make_value(build, info.format, info.value_count, deadband) : nullptr;
+// Copies the limit slots, each deadband as copy(deadband) makes it. A free slot stays free.
+void copy_limits(Builder& build, TLIMIT_DB_INFO**& to, TLIMIT_DB_INFO* const* from, int32_t count,
+                 auto&& copy) {
+  copy_slots(build, to, from, count, FreeSlot::stays_free,
+             [&](Builder&, TLIMIT_DB_INFO& limit, const TLIMIT_DB_INFO& source) {
+               limit = {source.limitid, copy(source.upperdb), copy(source.lowerdb)};
+             });
 }
 
 void copy_definition(Builder& build, TLIMIT_INFO& to, const TLIMIT_INFO& from) {
   to = {from.vid, from.count, nullptr, from.format, from.value_count};
-  copy_slots(build, to.limits, from.limits, from.count, FreeSlot::stays_free,
-             [&](Builder&, TLIMIT_DB_INFO& limit, const TLIMIT_DB_INFO& source) {
-               limit.limitid = source.limitid;
-               limit.upperdb = copy_deadband(build, from, source.upperdb);
-               limit.lowerdb = copy_deadband(build, from, source.lowerdb);
-             });
+  copy_limits(build, to.limits, from.limits, from.count, [&](const void* deadband) {
+    return deadband ? make_value(build, from.format, from.value_count, deadband) : nullptr;
+  });
 }
 
 void copy_listed_definition(Builder& build, TLIMIT_INFO& to, const TLIMIT_INFO& from) {
@@ -246,12 +248,8 @@ void copy_attributes(Builder& build, TLIMIT_RSP_INFO& to, const TLIMIT_RSP_INFO&
         copy_attribute_value(build, from, from.limitmax),
         from.count,
         nullptr};
-  copy_slots(build, to.limits, from.limits, from.count, FreeSlot::stays_free,
-             [&](Builder&, TLIMIT_DB_INFO& limit, const TLIMIT_DB_INFO& source) {
-               limit.limitid = source.limitid;
-               limit.upperdb = copy_attribute_value(build, from, source.upperdb);
-               limit.lowerdb = copy_attribute_value(build, from, source.lowerdb);
-             });
+  copy_limits(build, to.limits, from.limits, from.count,
+              [&](const void* deadband) { return copy_attribute_value(build, from, deadband); });
 }
 
 }  // namespace

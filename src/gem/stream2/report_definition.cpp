@@ -12,16 +12,23 @@ static_assert(has_words<TCE_INFO>(6));
 
 namespace {
 
+// What a list without its link array, one that was never made, sends. A list of no reports tells
+// the equipment to delete every report, so S2F33 sends that only from a list that was made so.
+enum class Unmade { fails, sends_no_links };
+
 // A report's VIDs and an event's RPTIDs are the same shape: an identifier with identifier slots.
 template <class Link>
 struct LinkKind {
   Mark mark;
   uint32_t id_format;
   uint32_t slot_format;
+  Unmade unmade;
 };
 
-constexpr LinkKind<TRP_LINK> kReportLink{Mark::report_definitions, RPTID_FORMAT, VID_FORMAT};
-constexpr LinkKind<TCE_LINK> kEventLink{Mark::event_links, CEID_FORMAT, RPTID_FORMAT};
+constexpr LinkKind<TRP_LINK> kReportLink{Mark::report_definitions, RPTID_FORMAT, VID_FORMAT,
+                                         Unmade::fails};
+constexpr LinkKind<TCE_LINK> kEventLink{Mark::event_links, CEID_FORMAT, RPTID_FORMAT,
+                                        Unmade::sends_no_links};
 
 template <class List>
 using LinkOf = std::remove_pointer_t<std::remove_pointer_t<decltype(List::links)>>;
@@ -39,10 +46,18 @@ void free_links(List* list) {
   *list = {};
 }
 
+// `count` free link slots. A list of none still gets an array, with room for one slot, so that it
+// counts as made.
+template <class Link>
+void make_links(auto& owner, Link**& links, int32_t& count, int32_t wanted) {
+  count = wanted;
+  make_array(owner, links, wanted == 0 ? 1 : wanted);
+}
+
 template <class List>
 void init_links(List* list, Mark mark, int32_t count) {
   init_record(list, RecordKind<List>{mark, free_links<List>}, [&](Builder& build, List& made) {
-    make_slots(build, made.links, made.count, count);
+    make_links(build, made.links, made.count, count);
   });
 }
 
@@ -103,6 +118,7 @@ void get_link(Reader& in, Link& link, const LinkKind<Link>& kind) {
 // S2F33, S2F35: L,2 {DATAID, L,n {LINK}}
 template <class List, class Link>
 void put_links(Writer& out, const List& list, const LinkKind<Link>& kind) {
+  if (!list.links && kind.unmade == Unmade::fails) return fail(out);
   put_list(out, 2);
   put_word(out, DATAID_FORMAT, 0);
   put_each(out, list.links, list.count,
@@ -111,11 +127,12 @@ void put_links(Writer& out, const List& list, const LinkKind<Link>& kind) {
 
 template <class List, class Link>
 void get_links(Reader& in, List& list, const LinkKind<Link>& kind) {
-  get_each(in, list.links, list.count, [&](Reader&, Link& link) { get_link(in, link, kind); });
+  make_links(in, list.links, list.count, get_list(in));
+  get_entries(in, list.links, list.count, [&](Reader&, Link& link) { get_link(in, link, kind); });
 }
 
 void get_definitions(Reader& in, TRP_LIST& list) {
-  if (get_list(in) == 0) return;  // Defines nothing.
+  if (get_list(in) == 0) return;  // Defines nothing, and leaves the list unmade.
   get_word_or_zero(in, DATAID_FORMAT);
   get_links(in, list, kReportLink);
 }

@@ -24,26 +24,17 @@ constexpr ValueRule kCodeValue{.max_elements = 4096, .storage = Storage::termina
 
 // ---- Values ----
 
-// `count` elements of `format` from `src` (zeros for NULL), and a zero byte behind them.
-void* dup_elements(Builder& build, uint32_t format, int32_t count, const void* src) {
-  const uint64_t size = uint64_t{static_cast<uint32_t>(kiv_get_item_unit_size(format))} *
-                        static_cast<uint32_t>(count);
-  void* copy = allocate(build, Block::value, size + 1);
-  if (copy && src) std::memcpy(copy, src, size);
-  return copy;
-}
-
 // An application's value of a code or parameter: one element, or for A the whole text.
 void make_code(Builder& build, auto& record, uint32_t format, const void* value) {
   const int32_t count = format == ITEM_A ? KivStrLen(static_cast<const char*>(value)) : 1;
   record.format = format;
-  record.data = dup_elements(build, format, count, value);
+  record.data = copy_elements(build, format, count, value);
   record.count = record.data ? count : 0;
 }
 
 void copy_code(Builder& build, auto& to, const auto& from) {
   to.format = from.format;
-  to.data = dup_elements(build, from.format, from.count, from.data);
+  to.data = copy_elements(build, from.format, from.count, from.data);
   to.count = to.data ? from.count : 0;
 }
 

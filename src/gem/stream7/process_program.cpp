@@ -54,10 +54,11 @@ void get_program_into(Reader& in, char* ppid, char* ppbody) {
   get_text_into(in, ppbody, kMaxPpbody);
 }
 
-// L,n {A PPID}: a free slot fails.
+// L,n {A PPID}: a free slot fails. Nothing goes behind a header that does not fit; behind a PPID
+// that does not, the others still go.
 void put_ppids(Writer& out, const TPPID_LIST& list) {
   put_list(out, list.count);
-  if (!require_array(out, list.ppids, list.count)) return;
+  if (failed(out) || !require_array(out, list.ppids, list.count)) return;
   for (int32_t i = 0; i < list.count; ++i) {
     if (!list.ppids[i]) return fail(out);
     put_text(out, list.ppids[i]);
@@ -89,18 +90,6 @@ void get_verification(Reader& in, TPP_PVS_LIST& list) {
     entry.seqnum = get_word_or_zero(in, ITEM_U4);
     entry.errw7 = get_text_or_null(in, kMaxVerificationText);
   });
-}
-
-// Into the caller's buffer of max + 1 bytes, which is left empty after a failure.
-int32_t decode_ppid(TKIV_MSG* msg, From from, char* ppid, int32_t max) {
-  *ppid = '\0';
-  Reader in = begin_get(msg, from);
-  get_text_into(in, ppid, max);
-  return end_get(in);
-}
-
-int32_t max_characters(uint32_t max) {
-  return static_cast<int32_t>(std::min<uint32_t>(max, kMaxItemLength));
 }
 
 }  // namespace
@@ -208,12 +197,16 @@ int32_t KivDecodeS7F6(TKIV_MSG* msg, TPP_INFO* program) {
   return KivDecodePp(msg, program);
 }
 
+// Into the caller's buffer of max + 1 bytes, which is left empty after a failure.
 int32_t KivDecodeS7F5(TKIV_MSG* msg, char* ppid, uint32_t max) {
-  return decode_ppid(msg, From::start, ppid, max_characters(max));
+  *ppid = '\0';
+  Reader in = begin_get(msg, From::start);
+  get_text_into(in, ppid, static_cast<int32_t>(std::min<uint32_t>(max, kMaxItemLength)));
+  return end_get(in);
 }
 
 int32_t KivEncodeTPPID_LIST(TKIV_MSG* msg, const TPPID_LIST* list) {
-  return encode_body(msg, list, AfterFailure::stop, put_ppids);
+  return encode_body(msg, list, AfterFailure::go_on, put_ppids);
 }
 
 int32_t KivDecodeTPPID_LIST(TKIV_MSG* msg, TPPID_LIST* list) {
@@ -295,9 +288,8 @@ int32_t KIV_EncodeS7F5(uint8_t* buf, int32_t buflen, const char* ppid, uint32_t*
 }
 
 int32_t KIV_DecodeS7F5(const uint8_t* buf, int32_t msglen, char* ppid) {
-  return decode_call(primary(7, 5), buf, msglen, [&](TKIV_MSG* msg) {
-    return decode_ppid(msg, From::position, ppid, kMaxPpid);
-  });
+  return decode_call(primary(7, 5), buf, msglen,
+                     [&](TKIV_MSG* msg) { return KivDecodeS7F5(msg, ppid, kMaxPpid); });
 }
 
 int32_t KIV_EncodeS7F6(uint8_t* buf, int32_t buflen, const char* ppid, const char* ppbody,

@@ -19,11 +19,6 @@ constexpr RecordKind kRecipeStatus{Mark::recipe_reply, KivFreeTRCP_S15F10_INFO};
 // OBJSPEC of S15F7 and RCPSPEC of S15F9.
 constexpr int32_t kMaxRequestedSpecifier = 255;
 
-// An empty text becomes NULL.
-char* copy_chars_or_null(Reader& in, std::string_view chars) {
-  return chars.empty() ? nullptr : copy_text(in, chars);
-}
-
 // ---- Layouts ----
 
 // S15F3: L,2 {A RMNSSPEC, U1 RMNSCMD}

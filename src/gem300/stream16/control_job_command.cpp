@@ -17,24 +17,9 @@ constexpr RecordKind kParameter{kMark, free_named_value<TCJ_CMD_PARA>};
 constexpr RecordKind kCommand{kMark, KivFreeTCJ_CMD_INFO};
 constexpr RecordKind kStatus{kMark, KivFreeTCJ_CMD_ERR_INFO};
 
-// What a failed decode leaves: a cleared record.
-template <class T, void (*free)(T*)>
-void free_and_clear(T* record) {
-  free(record);
-  *record = {};
-}
-
-constexpr RecordKind kDecodedCommand{kMark, free_and_clear<TCJ_CMD_INFO, KivFreeTCJ_CMD_INFO>};
-constexpr RecordKind kDecodedStatus{kMark,
-                                    free_and_clear<TCJ_CMD_ERR_INFO, KivFreeTCJ_CMD_ERR_INFO>};
-
 constexpr int32_t kMaxName = 1024;
 
-constexpr NamedValueRule kParameterRule{
-    .get_name = get_text_or_null,
-    .max_name = kMaxName,
-    .value = {.max_bytes = 1024, .storage = Storage::terminated_or_null},
-};
+constexpr ValueRule kParameterValue{.max_bytes = 1024, .storage = Storage::terminated_or_null};
 
 // ---- Layouts ----
 
@@ -57,7 +42,14 @@ void get_command(Reader& in, TCJ_CMD_INFO& command) {
   // A parameter list of any other length stands for no parameter, and what it holds stays unread.
   if (get_list(in) != 2) return;
   make_entry(in, command.parameter, [&](Reader&, TCJ_CMD_PARA& parameter) {
-    get_name_and_value(in, parameter, kParameterRule);
+    parameter.cpname = get_text_or_null(in, kMaxName);
+    // An empty value ends the decode in front of it: only its format is kept.
+    const Item value = peek(in);
+    if (value.length == 0 && value.format != LEND) {
+      parameter.format = value.format;
+    } else {
+      get_value(in, parameter, kParameterValue);
+    }
   });
 }
 
@@ -136,16 +128,18 @@ int32_t KivEncodeS16F27(TKIV_MSG* msg, const TCJ_CMD_INFO* command) {
   return encode_body(msg, command, AfterFailure::go_on, put_command);
 }
 
+// A failure releases what was read, and leaves CTLJOBCMD as it was read.
 int32_t KivDecodeS16F27(TKIV_MSG* msg, TCJ_CMD_INFO* command) {
-  return decode_body(msg, command, kDecodedCommand, From::start, get_command);
+  return decode_body(msg, command, kCommand, From::start, get_command);
 }
 
 int32_t KivEncodeS16F28(TKIV_MSG* msg, const TCJ_CMD_ERR_INFO* status) {
   return encode_body(msg, status, AfterFailure::go_on, put_acknowledge);
 }
 
+// The same with ACKA.
 int32_t KivDecodeS16F28(TKIV_MSG* msg, TCJ_CMD_ERR_INFO* status) {
-  return decode_body(msg, status, kDecodedStatus, From::start, get_acknowledge);
+  return decode_body(msg, status, kStatus, From::start, get_acknowledge);
 }
 
 // ---- Message calls ----

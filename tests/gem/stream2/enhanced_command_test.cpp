@@ -73,6 +73,19 @@ TEST(EnhancedCommand, IsBuiltByHand) {
   KivFreeTERCMD_INFO(&command);
 }
 
+TEST(EnhancedCommand, PutsAllOfAParameterAndStopsBehindIt) {
+  const uint8_t one = 1;
+  TERCMD_INFO command;
+  KivInitTERCMD_INFO(&command, nullptr, "GO", 2);
+  KivPutTERCMD_INFO_PARA(&command, "LONGNAME", ITEM_U1, 1, &one);
+  KivPutTERCMD_INFO_PARA(&command, "X", ITEM_U1, 1, &one);
+  // Room for the first parameter without its name, and for the header of the second.
+  const Encoded cut = encode_into(24, KIV_EncodeS2F49, &command);
+  EXPECT_EQ(cut.result, -1);
+  EXPECT_EQ(cut.bytes, hex("0104 B10400000000 4100 4102474F 0102 0102 A50101"));
+  KivFreeTERCMD_INFO(&command);
+}
+
 TEST(EnhancedCommand, DecodesIntoItsFields) {
   TERCMD_INFO command;
   ASSERT_EQ(decode(KIV_DecodeS2F49, kCommand, &command), 0);

@@ -131,6 +131,15 @@ TEST(HostCommand, IsCopiedFaithfully) {
   KivInitTRCMD_INFO(&copy, "x", 2);
   KivFreeTRCMD_INFO(&copy);
   KivFreeTRCMD_INFO(&command);
+
+  // L,2 {A "", L,1 {L,2 {A "", L,1 {U1 1}}}}: the texts decode as NULL.
+  ASSERT_EQ(decode(KIV_DecodeS2F41, hex("0102 4100 0101 0102 4100 0101 A501 01"), &command), 0);
+  ASSERT_EQ(KivCopyTRCMD_INFO(&copy, &command), 0);
+  EXPECT_STREQ(copy.rcmd, "");
+  EXPECT_STREQ(copy.parameters[0]->cpname, "");
+  EXPECT_EQ(static_cast<TRCMD_PARA**>(copy.parameters[0]->data)[0]->cpname, nullptr);
+  KivFreeTRCMD_INFO(&copy);
+  KivFreeTRCMD_INFO(&command);
 }
 
 TEST(HostCommandReply, IsBuiltByHand) {

@@ -127,13 +127,25 @@ TEST(ReportDefinition, DecodesLenientlyUnlikeEventLinks) {
                  {Bytes{}, L(), L(U4(), L()), L(U4(0), L(), A()), L(U4(0), L(L(U4(7))))});
 }
 
-TEST(ReportDefinition, SendsAListOfNoReports) {
-  TRP_LIST list;
+TEST(ReportDefinition, SendsNoReportsOnlyFromAListThatWasMade) {
+  const Bytes none = hex("0102 B10400000000 0100");
+  TRP_LIST list{};
+  EXPECT_EQ(encode(KIV_EncodeS2F33, &list), -1) << "never made";
   KivInitTRP_LIST(&list, 0);
-  EXPECT_EQ(encoded(KIV_EncodeS2F33, &list), L(U4(0), L()));
-  ASSERT_EQ(decode(KIV_DecodeS2F33, L(), &list), 0);
-  EXPECT_EQ(encoded(KIV_EncodeS2F33, &list), L(U4(0), L())) << "what it decodes";
-  TCE_LIST links;
+  EXPECT_EQ(encoded(KIV_EncodeS2F33, &list), none);
+  KivFreeTRP_LIST(&list);
+  ASSERT_EQ(decode(KIV_DecodeS2F33, none, &list), 0);
+  EXPECT_EQ(list.count, 0);
+  EXPECT_EQ(encoded(KIV_EncodeS2F33, &list), none) << "what it decodes";
+  KivFreeTRP_LIST(&list);
+  for (const Bytes& nothing : {Bytes{}, L()}) {
+    ASSERT_EQ(decode(KIV_DecodeS2F33, nothing, &list), 0);
+    EXPECT_EQ(list.links, nullptr);
+    EXPECT_EQ(encode(KIV_EncodeS2F33, &list), -1) << testing::PrintToString(nothing);
+  }
+
+  TCE_LIST links{};
+  EXPECT_EQ(encoded(KIV_EncodeS2F35, &links), none) << "never made";
   KivInitTCE_LIST(&links, 1);
   EXPECT_EQ(KivInitTCE_LINK(&links, 0, 7, 0), 0);
   EXPECT_EQ(KivPutTCE_LINK(&links, 0, 5), -1);

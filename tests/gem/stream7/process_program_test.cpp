@@ -186,6 +186,13 @@ TEST(ProgramIds, FillTheirSlotsAndAreSentInOrder) {
   EXPECT_EQ(encoded(KIV_EncodeS7F17, &list), hex("0102 410161 410162"));
   KivFreeTPPID_LIST(&list);
 
+  KivInitTPPID_LIST(&list, 3);
+  for (const char* ppid : {"a", "too-long", "c"}) KivPutTPPID_LIST(&list, ppid);
+  const Encoded cut = encode_into(8, KIV_EncodeS7F17, &list);
+  EXPECT_EQ(cut.result, -1);
+  EXPECT_EQ(cut.bytes, hex("0103 410161 410163")) << "goes on behind a PPID that does not fit";
+  KivFreeTPPID_LIST(&list);
+
   ASSERT_EQ(decode(KIV_DecodeS7F20, L(), &list), 0);
   EXPECT_EQ(list.count, 0);
   EXPECT_EQ(list.ppids, nullptr);

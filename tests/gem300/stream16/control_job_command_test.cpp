@@ -95,6 +95,32 @@ TEST(ControlJobCommand, TakesAnyOtherParameterListForNone) {
   }
 }
 
+TEST(ControlJobCommand, LeavesAnEmptyValueUnread) {
+  for (const Bytes& value : {A(), L()}) {
+    OwnedMessage in = reading(L(A("CJ1"), U1(1), L(A("P"), value)));
+    TCJ_CMD_INFO command;
+    ASSERT_EQ(KivDecodeS16F27(in, &command), 0);
+    EXPECT_EQ(in->index, 5) << "the value's own number";
+    EXPECT_EQ(in->items, int32_t(value[0] >> 2));
+    EXPECT_EQ(command.parameter->count, 0);
+    EXPECT_EQ(command.parameter->data, nullptr);
+    KivFreeTCJ_CMD_INFO(&command);
+  }
+}
+
+TEST(ControlJobCommand, FailedDecodesKeepTheCodesTheyRead) {
+  TCJ_CMD_INFO command;
+  EXPECT_EQ(decode(KIV_DecodeS16F27, L(A("CJ1"), U1(4), A()), &command), -1);
+  EXPECT_EQ(command.ctljobid, nullptr);
+  EXPECT_EQ(command.ctljobcmd, 4u);
+  EXPECT_EQ(command.parameter, nullptr);
+
+  TCJ_CMD_ERR_INFO status;
+  EXPECT_EQ(decode(KIV_DecodeS16F28, L(Boolean(1), L(U1(5), text_of(16385))), &status), -1);
+  EXPECT_EQ(status.acka, 1u);
+  EXPECT_EQ(status.error, nullptr);
+}
+
 TEST(ControlJobCommandAcknowledge, IsBuiltByHand) {
   TCJ_CMD_ERR_INFO status;
   KivInitTCJ_CMD_ERR_INFO(&status, 0, 1, 5, "Bad");
@@ -135,7 +161,6 @@ TEST(ControlJobCommandAcknowledge, DecodesAtMostOneError) {
     EXPECT_EQ(decode(KIV_DecodeS16F28, c.body, &status), c.result)
         << testing::PrintToString(c.body);
     if (c.result < 0) {
-      EXPECT_EQ(status.acka, 0u);
       EXPECT_EQ(status.error, nullptr);
     } else if (c.errtext) {
       ASSERT_NE(status.error, nullptr);
