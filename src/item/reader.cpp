@@ -66,7 +66,11 @@ char* get_nonempty_text(Reader& in, int32_t max) {
 }
 
 void get_words(Reader& in, uint32_t format, uint32_t*& words, int32_t& count) {
-  make_slots(in, words, count, get_list(in));
+  get_words(in, format, words, count, get_list(in));
+}
+
+void get_words(Reader& in, uint32_t format, uint32_t*& words, int32_t& count, int32_t announced) {
+  make_slots(in, words, count, announced);
   for (int32_t i = 0; i < count && !failed(in); ++i) words[i] = get_word_or_zero(in, format);
 }
 

@@ -217,6 +217,8 @@ inline void nest(Reader& in, auto&& get) {
 
 // L,count {format word}, an empty item as 0.
 void get_words(Reader& in, uint32_t format, uint32_t*& words, int32_t& count);
+// The same behind a list header of `announced` elements that was read already.
+void get_words(Reader& in, uint32_t format, uint32_t*& words, int32_t& count, int32_t announced);
 
 // L,count {A text}
 void get_texts(Reader& in, char**& texts, int32_t& count, TextGetter get_one, int32_t max);
