@@ -13,10 +13,6 @@ using namespace kiv;
 
 namespace {
 
-constexpr bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
@@ -44,15 +40,6 @@ struct Escape {
 
 constexpr Escape kEscapes[] = {{0x01, 'a'}, {0x08, 'b'}, {0x09, 't'}, {0x0A, 'n'},  {0x0B, 'v'},
                                {0x0C, 'f'}, {0x0D, 'r'}, {'"', '"'},  {'\'', '\''}, {'\\', '\\'}};
-
-bool is_lead_byte(char c) {
-  return kiv_kanji_ck(static_cast<uint8_t>(c)) != 0;
-}
-
-// The length of the Shift-JIS character at `text`: 2, or 1 for a lead byte at the end.
-size_t pair_length(const char* text) {
-  return text[1] ? 2 : 1;
-}
 
 }  // namespace
 
@@ -173,7 +160,7 @@ char* kiv_str_encode(char* dst, const char* src) {
   while (*src) {
     const char c = *src;
     if (is_lead_byte(c)) {
-      const size_t length = pair_length(src);
+      const size_t length = character_length(src);
       out = std::copy_n(src, length, out);
       src += length;
       continue;
@@ -203,7 +190,7 @@ char* kiv_str_decode(char* dst, const char* src) {
     const char c = text[i];
     const char letter = rest > 1 ? text[i + 1] : '\0';
     if (is_lead_byte(c)) {
-      const size_t size = std::min<size_t>(2, rest);
+      const size_t size = character_length(src + i);
       std::memmove(out, src + i, size);
       out += size;
       i += size;

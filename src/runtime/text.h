@@ -30,6 +30,23 @@ inline void write_text(char* dest, std::string_view text) {
   dest[text.size()] = '\0';
 }
 
+// Space, tab, carriage return and line feed.
+constexpr bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The first byte of a two-byte Shift-JIS character.
+constexpr bool is_lead_byte(char c) {
+  const auto b = static_cast<uint8_t>(c);
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// The bytes of the character at `text`: 2 for a Shift-JIS pair, 1 for any other byte and for a lead
+// byte just before the terminator.
+inline size_t character_length(const char* text) {
+  return is_lead_byte(text[0]) && text[1] ? 2 : 1;
+}
+
 constexpr char to_upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
