@@ -11,8 +11,8 @@
 // Removes one enclosing pair of double quotes, then turns each doubled backslash into one. Returns
 // name.
 KIV_API char* kiv_decode_file_name(char* name);
-// Doubles each single backslash; name needs room for twice its length. A name that is already
-// doubled stays as it is. Returns name.
+// Writes twice each backslash that no other backslash follows, and once one that another follows,
+// so a run of n backslashes grows to n + 1. name needs room for twice its length. Returns name.
 KIV_API char* kiv_encode_file_name(char* name);
 // Copies the path up to its first dot, or all of it.
 KIV_API void kiv_get_file_name(char* dst, const char* path);

@@ -19,10 +19,6 @@ constexpr uint32_t kPause = 10;
 constexpr uint32_t kRetryPause = 20;
 constexpr int32_t kRenameAttempts = 50;
 
-bool is_lead_byte(char c) {
-  return kiv_kanji_ck(static_cast<uint8_t>(c)) != 0;
-}
-
 bool is_separator(char c) {
   return c == '\\' || c == '/';
 }
@@ -42,7 +38,7 @@ Scratch scratch(size_t size) {
 // Calls step(at, length) for each character: a Shift-JIS pair, or one byte.
 void each_character(const char* text, auto&& step) {
   while (*text) {
-    const size_t length = is_lead_byte(*text) && text[1] ? 2 : 1;
+    const size_t length = character_length(text);
     step(text, length);
     text += length;
   }
@@ -74,15 +70,10 @@ char* kiv_encode_file_name(char* name) {
   const Scratch copy = scratch(std::strlen(name) * 2 + 1);
   if (!copy) return name;
   char* out = copy.get();
-  const char* pair_end = nullptr;  // Behind a doubled backslash, which stays.
   each_character(name, [&](const char* at, size_t length) {
     out = std::copy_n(at, length, out);
-    if (length != 1 || *at != '\\' || at < pair_end) return;
-    if (at[1] == '\\') {
-      pair_end = at + 2;
-    } else {
-      *out++ = '\\';
-    }
+    // A backslash that another one follows is written once, every other one twice.
+    if (length == 1 && *at == '\\' && at[1] != '\\') *out++ = '\\';
   });
   *out = '\0';
   std::strcpy(name, copy.get());

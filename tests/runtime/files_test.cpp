@@ -28,7 +28,8 @@ TEST(FileNames, LoseAndGainDoubledBackslashes) {
     EXPECT_EQ(rewritten(kiv_encode_file_name, c.single), c.doubled);
   }
   EXPECT_EQ(rewritten(kiv_decode_file_name, "\"a\\\\b\""), "a\\b") << "without its quotes";
-  EXPECT_EQ(rewritten(kiv_encode_file_name, "a\\\\b"), "a\\\\b") << "already doubled";
+  EXPECT_EQ(rewritten(kiv_encode_file_name, "a\\\\b\\\\\\"), "a\\\\\\b\\\\\\\\")
+      << "a backslash that another follows is written once";
   const std::string long_name(1000, '\\');
   EXPECT_EQ(rewritten(kiv_decode_file_name, long_name), std::string(500, '\\'));
 }
