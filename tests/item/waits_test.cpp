@@ -3,8 +3,13 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
+
+#include <chrono>
+#include <thread>
 
 #include "support/support.h"
 
@@ -96,5 +101,26 @@ TEST(Wait, IsCutShortOrRefused) {
   void* const invalid = reinterpret_cast<void*>(static_cast<intptr_t>(-1) - 1000);
   EXPECT_EQ(KivWaitForEvent(invalid, 20, &go_on), -1);
 }
+
+#ifndef _WIN32
+TEST(Wait, OutlastsAHandledSignal) {
+  struct sigaction ignore {};
+  ignore.sa_handler = [](int) {};
+  struct sigaction before {};
+  ASSERT_EQ(sigaction(SIGUSR1, &ignore, &before), 0);
+  const Event event;
+  const int32_t go_on = 0;
+  const pthread_t waiter = pthread_self();
+  std::thread other([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    pthread_kill(waiter, SIGUSR1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    event.signal();
+  });
+  EXPECT_EQ(KivWaitForEvent(event.get(), 2000, &go_on), 0);
+  other.join();
+  sigaction(SIGUSR1, &before, nullptr);
+}
+#endif
 
 }  // namespace
