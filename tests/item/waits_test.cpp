@@ -3,13 +3,10 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <pthread.h>
 #include <signal.h>
+#include <sys/time.h>
 #include <unistd.h>
 #endif
-
-#include <chrono>
-#include <thread>
 
 #include "support/support.h"
 
@@ -103,23 +100,24 @@ TEST(Wait, IsCutShortOrRefused) {
 }
 
 #ifndef _WIN32
+int signalled_end = -1;  // Where the timer's handler signals the event.
+
 TEST(Wait, OutlastsAHandledSignal) {
-  struct sigaction ignore {};
-  ignore.sa_handler = [](int) {};
-  struct sigaction before {};
-  ASSERT_EQ(sigaction(SIGUSR1, &ignore, &before), 0);
   const Event event;
+  signalled_end = event.ends[1];
+  struct sigaction on_timer {};
+  on_timer.sa_handler = [](int) {
+    [[maybe_unused]] const ssize_t n = write(signalled_end, "!", 1);
+  };
+  struct sigaction before {};
+  ASSERT_EQ(sigaction(SIGALRM, &on_timer, &before), 0);
+  // The signal interrupts a slice, and its handler signals the event that the wait then sees.
+  itimerval once{};
+  once.it_value.tv_usec = 25000;
+  ASSERT_EQ(setitimer(ITIMER_REAL, &once, nullptr), 0);
   const int32_t go_on = 0;
-  const pthread_t waiter = pthread_self();
-  std::thread other([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    pthread_kill(waiter, SIGUSR1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    event.signal();
-  });
   EXPECT_EQ(KivWaitForEvent(event.get(), 2000, &go_on), 0);
-  other.join();
-  sigaction(SIGUSR1, &before, nullptr);
+  sigaction(SIGALRM, &before, nullptr);
 }
 #endif
 
