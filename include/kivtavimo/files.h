@@ -27,8 +27,8 @@ KIV_API int32_t kiv_ck_file_exist(const char* path);
 KIV_API int32_t kiv_rename_file(const char* path, const char* ext);
 // Creates each missing directory of the path and returns 0; -1 when one can be neither entered
 // nor created (those created before it stay). A path that starts without a drive, such as C:, is
-// taken from the root, not from the current directory; on a system without drives a drive names
-// the root. The current directory is changed during the call and restored at its end.
+// taken from the root, not from the current directory; on a system without drives a leading drive
+// names the root. The current directory is changed during the call and restored at its end.
 KIV_API int32_t kiv_create_directory(const char* path);
 
 #endif

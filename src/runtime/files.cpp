@@ -158,7 +158,9 @@ int32_t kiv_create_directory(const char* path) {
     part[size] = '\0';
     if (size == 0) {
       // An empty part, as between two separators.
-    } else if (part[1] == ':') {
+    } else if (part[1] == ':' && (platform::kHasDrives || out == prefix.get())) {
+      // A drive, such as C:. Where the system has none, a leading one names the root, and a colon
+      // further on is part of a directory's name.
       if (platform::kHasDrives) out = std::copy_n(part, size, out);
     } else {
       *out++ = platform::kSeparator;

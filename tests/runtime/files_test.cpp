@@ -91,6 +91,11 @@ TEST(Directories, AreCreatedPartByPart) {
   EXPECT_EQ(kiv_create_directory(deep.string().c_str()), 0) << "more than 16 parts";
   EXPECT_TRUE(fs::is_directory(deep));
 
+#ifndef _WIN32
+  EXPECT_EQ(kiv_create_directory((here / "x:y" / "z").string().c_str()), 0);
+  EXPECT_TRUE(fs::is_directory(here / "x:y" / "z")) << "a colon further on is no drive";
+#endif
+
   write_file(here / "file", "");
   EXPECT_EQ(kiv_create_directory((here / "file" / "below").string().c_str()), -1);
   EXPECT_EQ(fs::current_path(), here);
