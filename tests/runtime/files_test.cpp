@@ -91,6 +91,11 @@ TEST(Directories, AreCreatedPartByPart) {
   EXPECT_EQ(kiv_create_directory(deep.string().c_str()), 0) << "more than 16 parts";
   EXPECT_TRUE(fs::is_directory(deep));
 
+  const fs::path without_root = (here / "rooted").relative_path();
+  EXPECT_EQ(kiv_create_directory(without_root.string().c_str()), 0);
+  EXPECT_TRUE(fs::is_directory(here / "rooted")) << "a path without a drive starts at the root";
+  EXPECT_FALSE(fs::exists(here / without_root));
+
 #ifndef _WIN32
   EXPECT_EQ(kiv_create_directory((here / "x:y" / "z").string().c_str()), 0);
   EXPECT_TRUE(fs::is_directory(here / "x:y" / "z")) << "a colon further on is no drive";
