@@ -18,13 +18,9 @@ constexpr bool is_letter(int32_t c) {
 
 // Converts each byte of s but the Shift-JIS characters, which it steps over.
 void convert_each(char* s, int32_t (*convert)(int32_t)) {
-  for (; *s; ++s) {
-    if (is_lead_byte(*s)) {
-      if (!*++s) return;
-    } else {
-      *s = static_cast<char>(convert(*s));
-    }
-  }
+  each_character(s, [&](char* at, size_t length) {
+    if (length == 1) *at = static_cast<char>(convert(*at));
+  });
 }
 
 }  // namespace

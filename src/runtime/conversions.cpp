@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "KivTavimo.h"
@@ -150,33 +149,25 @@ int32_t kiv_get_esc_char(int32_t letter) {
 
 char* kiv_str_encode(char* dst, const char* src) {
   // Written in place the text would overrun what is still to be read.
-  char* copy = nullptr;
+  Scratch copy;
   if (dst == src) {
-    copy = static_cast<char*>(std::malloc(std::strlen(src) + 1));
+    copy = scratch(std::strlen(src) + 1);
     if (!copy) return dst;
-    src = std::strcpy(copy, src);
+    src = std::strcpy(copy.get(), src);
   }
   char* out = dst;
-  while (*src) {
-    const char c = *src;
-    if (is_lead_byte(c)) {
-      const size_t length = character_length(src);
-      out = std::copy_n(src, length, out);
-      src += length;
-      continue;
-    }
-    ++src;
-    if (const int32_t letter = kiv_ck_dflt_esc(c); letter >= 0) {
+  each_character(src, [&](const char* at, size_t length) {
+    const int32_t letter = kiv_ck_dflt_esc(*at);
+    if (length == 1 && letter >= 0) {
       *out++ = '\\';
       *out++ = static_cast<char>(letter);
-    } else if (static_cast<uint8_t>(c) < 0x1F) {
-      out += std::sprintf(out, "\\x%02x", static_cast<uint8_t>(c));
+    } else if (length == 1 && static_cast<uint8_t>(*at) < 0x1F) {
+      out += std::sprintf(out, "\\x%02x", static_cast<uint8_t>(*at));
     } else {
-      *out++ = c;
+      out = std::copy_n(at, length, out);
     }
-  }
+  });
   *out = '\0';
-  std::free(copy);
   return dst;
 }
 

@@ -3,9 +3,7 @@
 #include "runtime/files.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "KivTavimo.h"
 #include "platform/platform.h"
@@ -21,27 +19,6 @@ constexpr int32_t kRenameAttempts = 50;
 
 bool is_separator(char c) {
   return c == '\\' || c == '/';
-}
-
-// A block of the C library's that the scope releases.
-struct FreeBlock {
-  void operator()(char* block) const {
-    std::free(block);
-  }
-};
-using Scratch = std::unique_ptr<char[], FreeBlock>;
-
-Scratch scratch(size_t size) {
-  return Scratch(static_cast<char*>(std::malloc(size)));
-}
-
-// Calls step(at, length) for each character: a Shift-JIS pair, or one byte.
-void each_character(const char* text, auto&& step) {
-  while (*text) {
-    const size_t length = character_length(text);
-    step(text, length);
-    text += length;
-  }
 }
 
 }  // namespace

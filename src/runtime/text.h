@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace kiv {
@@ -45,6 +47,28 @@ constexpr bool is_lead_byte(char c) {
 // byte just before the terminator.
 inline size_t character_length(const char* text) {
   return is_lead_byte(text[0]) && text[1] ? 2 : 1;
+}
+
+// Calls step(at, length) for each character of the text: a Shift-JIS pair, or one byte.
+template <typename Char>
+void each_character(Char* text, auto&& step) {
+  while (*text) {
+    const size_t length = character_length(text);
+    step(text, length);
+    text += length;
+  }
+}
+
+// A scratch block of the C library's, released with its scope; null if refused.
+struct FreeScratch {
+  void operator()(char* block) const {
+    std::free(block);
+  }
+};
+using Scratch = std::unique_ptr<char[], FreeScratch>;
+
+inline Scratch scratch(size_t size) {
+  return Scratch(static_cast<char*>(std::malloc(size)));
 }
 
 constexpr char to_upper(char c) {
