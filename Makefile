@@ -13,12 +13,15 @@ cmake --build build/$1 $(if $3,--target $3)
 endef
 run_tests = ctest --test-dir build/$1 --output-on-failure --no-tests=error
 
-.PHONY: example test test-sanitize test-thread test-linux32 test-win64 test-win32 dll fuzz bench bench-build \
-	format check-format tidy clean
+.PHONY: example test test-sanitize test-thread test-linux32 test-win64 test-win32 test-install dll fuzz \
+	bench bench-build format check-format tidy clean
 
+# The process-job example writes its leak report into the folder that it runs in.
 example:
-	$(call build,native,,event_report)
+	$(call build,native,,event_report process_job)
 	build/native/examples/event_report
+	@echo
+	tools/in-temp-dir $(CURDIR)/build/native/examples/process_job
 
 test:
 	$(call build,native)
@@ -47,9 +50,18 @@ test-win32:
 	$(call build,win32,$(MINGW32))
 	tools/check-exports build/win32/KivTavimo.dll
 
+# The 32-bit DLL, its import library and the headers, in build/dll.
 dll:
 	$(call build,win32,$(MINGW32),KivTavimo)
-	cmake --install build/win32 --strip --prefix build/dll
+	cmake --install build/win32 --strip --prefix build/dll >/dev/null
+	tools/check-exports build/dll/bin/KivTavimo.dll
+	nm build/dll/lib/libKivTavimo.dll.a | grep -q ' __imp__KIV_StartTavimo$$'
+	@echo "build/dll holds bin/KivTavimo.dll, lib/libKivTavimo.dll.a and include/"
+
+# The library installed from a clean build, and the examples built against it.
+test-install:
+	@tools/need $(TOOLS) pkg-config
+	tools/check-install
 
 # FUZZ holds libFuzzer's options, such as FUZZ='-fork=8 -max_total_time=1200'.
 FUZZ := -seed=1 -runs=300000
@@ -74,9 +86,12 @@ check-format:
 	@tools/need clang-format
 	@clang-format --dry-run --Werror $(SOURCES)
 
+# Only the configuration is needed, for its compile_commands.json. The Windows side of the platform
+# layer does not compile here.
 tidy:
-	$(call build,sanitize,$(CLANG) clang-tidy,KivTavimo)
-	find src -name '*.cpp' ! -name windows.cpp | xargs -P $$(nproc) -n 1 clang-tidy --quiet -p build/sanitize
+	@tools/need $(TOOLS) googletest $(CLANG) clang-tidy
+	cmake --preset sanitize --log-level=WARNING >/dev/null
+	find src -name '*.cpp' ! -name windows.cpp | xargs -P 8 -n 1 clang-tidy --quiet -p build/sanitize
 
 clean:
 	rm -rf build

@@ -5,8 +5,8 @@
 
 #include "base.h"
 
-// The beeps return when they have sounded. Where the system has no speaker they ring the
-// terminal's bell, if there is a terminal, and take the same time.
+// The beeps return when they have sounded. On Windows they sound the speaker; elsewhere they ring
+// the terminal's bell, if there is a terminal. Either way a beep lasts its duration.
 
 // Two beeps of 500 Hz for 100 ms, each followed by a pause of 500 ms.
 KIV_API void KivBeepErr(void);

@@ -11,8 +11,8 @@
 // Removes one enclosing pair of double quotes, then turns each doubled backslash into one. Returns
 // name.
 KIV_API char* kiv_decode_file_name(char* name);
-// Doubles each single backslash; name needs room for twice its length. A name that is already
-// doubled stays as it is. Returns name.
+// Writes twice each backslash that no other backslash follows, and once one that another follows,
+// so a run of n backslashes grows to n + 1. name needs room for twice its length. Returns name.
 KIV_API char* kiv_encode_file_name(char* name);
 // Copies the path up to its first dot, or all of it.
 KIV_API void kiv_get_file_name(char* dst, const char* path);
@@ -27,8 +27,8 @@ KIV_API int32_t kiv_ck_file_exist(const char* path);
 KIV_API int32_t kiv_rename_file(const char* path, const char* ext);
 // Creates each missing directory of the path and returns 0; -1 when one can be neither entered
 // nor created (those created before it stay). A path that starts without a drive, such as C:, is
-// taken from the root, not from the current directory; on a system without drives a drive names
-// the root. The current directory is changed during the call and restored at its end.
+// taken from the root, not from the current directory; on a system without drives a leading drive
+// names the root. The current directory is changed during the call and restored at its end.
 KIV_API int32_t kiv_create_directory(const char* path);
 
 #endif

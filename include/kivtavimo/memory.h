@@ -47,7 +47,7 @@ KIV_API void PrintMalloc(void);
 
 // ---- Texts ----
 
-// Stores a tracked copy of `src` in *dst and returns it.
+// Stores a tracked copy of `src` in *dst and returns it. NULL gives an empty text, never NULL.
 KIV_API char* KivDupStr(char** dst, const char* src);
 // Returns a tracked copy of `src` and stores its length.
 KIV_API char* KivMallocCpyStr(const char* src, int32_t* length);

@@ -44,6 +44,7 @@ KIV_API void kiv_to_upper(char* dst, const char* src);
 KIV_API void kiv_to_lower(char* dst, char* src);
 // Appends spaces until s has n characters.
 KIV_API void kiv_space_pad(char* s, int32_t n);
+// The same, returning s.
 KIV_API char* kiv_exp_str(char* s, uint32_t n);
 // Writes exactly n characters of src, padded with spaces, and a NUL: dst holds n + 1 bytes.
 KIV_API void kiv_name_cpy(char* dst, const char* src, uint32_t n);
@@ -68,8 +69,9 @@ KIV_API char* kiv_scan_char(const char* s, char c);
 KIV_API void kiv_change_char(char* s, char from, char to);
 // Removes one enclosing pair of double quotes from s, then splits it at `sep` into at most `max`
 // new texts in parts[0 .. max - 1], the rest NULL. Empty fields are skipped; behind the last part
-// the text is dropped. s is changed. Each part is an untracked block: free it with KivFree.
-// Returns 0, or -1 if a part could not be allocated (the parts made so far are kept).
+// the text is dropped. s is changed: each separator that ends a field becomes a NUL. Each part is
+// an untracked block: free it with KivFree. Returns 0, or -1 if a part could not be allocated (the
+// parts made so far are kept).
 KIV_API int32_t kiv_separate_str(char* s, char** parts, int32_t max, char sep);
 
 // ---- Numbers ----
@@ -85,7 +87,7 @@ KIV_API int32_t kiv_atobool(const char* text);
 // The decimal value of the first two or three characters, or of fewer if the text is shorter.
 KIV_API int32_t kiv_a2toi(const char* text);
 KIV_API int32_t kiv_a3toi(const char* text);
-// The first two characters as hexadecimal digits, unchecked.
+// The first two characters as hexadecimal digits, unchecked, or the one of a shorter text.
 KIV_API uint32_t kiv_x2toi(const char* text);
 // The text's last sixteen hexadecimal digits as an eight-byte big-endian number.
 KIV_API void kiv_a8toi(uint8_t dst[8], const char* text);
@@ -94,8 +96,9 @@ KIV_API void kiv_shift_r_4(uint8_t* buf, int32_t n);
 // Writes the n bytes of src to dst in reverse order; dst may be src. Returns dst.
 KIV_API void* kiv_change_byte_order(void* dst, const void* src, int32_t n);
 // Reads a message name such as S6F11, in any case, within blanks and double quotes. Returns
-// (s << 8) + f, or -1: for a text of 33 or more characters (nothing stored), a stream above 127 or
-// a function above 255 (what was read is stored).
+// (s << 8) + f, or -1: for a text of 33 or more characters (nothing stored), one that does not
+// begin with S or has no F, a stream outside 0 to 127 or a function outside 0 to 255 (what was read
+// is stored).
 KIV_API int32_t kiv_get_sxfy_from_str(const char* text, uint32_t* s, uint32_t* f);
 
 // ---- Escapes ----

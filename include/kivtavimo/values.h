@@ -9,8 +9,8 @@
 
 #include "items.h"
 
-// The bytes that `count` elements take, with the terminator for A and J; always 4 for L and LEND.
-// -1 for a negative count or a size above INT32_MAX.
+// The bytes that `count` elements take, with the terminator for A and J; always 4 for L and LEND,
+// and 0 for a code that is no format. -1 for a negative count or a size above INT32_MAX.
 KIV_API int32_t KivCalcBuffSize(uint32_t format, int32_t count);
 
 // A zeroed, tracked buffer for a value. A and J get two bytes more than `count`; an empty value of

@@ -55,8 +55,9 @@ int32_t KivEncodeVidListExt(TKIV_MSG* msg, const TVID_LIST* list) {
 
 int32_t KivDecodeVidList(TKIV_MSG* msg, uint32_t* ids, int32_t max, int32_t* n) {
   Reader in = begin_get(msg, From::position);
-  *n = get_list(in);
-  if (failed(in)) *n = in.status;
+  // Nothing is allocated for the list, so its count is told as it stands, even beyond the body.
+  const int32_t count = get_item(in, ITEM_L, 0).length;
+  *n = failed(in) ? in.status : count;
   require(in, *n <= max && (*n == 0 || ids));
   get_ids(in, ids, *n);
   return end_get(in);

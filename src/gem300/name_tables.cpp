@@ -109,7 +109,7 @@ void build_table(NameTab& table) {
   release_table(table);
   Builder build{Mark::name_table};
   make_array(build, table.slots, table.capacity);
-  for (size_t i = 0; i < table.built_in.size() && !failed(build); ++i) {
+  for (size_t i = 0; table.slots && i < table.built_in.size() && !failed(build); ++i) {
     table.slots[i] = copy_text(build, table.built_in[i]);
   }
   if (failed(build)) release_table(table);

@@ -45,8 +45,10 @@ int32_t DV_GetItem(TKIV_MSG* msg, uint32_t format, void* dest, int32_t max) {
   Reader in = begin_get(msg, From::position);
   const Item item = get_item(in, format, max);
   if (failed(in)) return in.status;
-  if (!dest && data_size(item) > 0) return -1;
-  KivGetItemData(dest, item);
+  if (data_size(item) > 0) {
+    if (!dest) return -1;
+    KivGetItemData(dest, item);
+  }
   end_get(in);
   return format == ITEM_L ? item.length : KivGetItemCount(item);
 }

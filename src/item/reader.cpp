@@ -18,8 +18,9 @@ Reader begin_get(TKIV_MSG* msg, From from, Mark mark) {
 
 int32_t end_get(const Reader& in) {
   if (in.at && in.index != in.msg->index) {
-    const bool has_next = in.at != in.msg->data + in.msg->length && KivCkItemFormat(*in.at >> 2);
-    in.msg->items = has_next ? *in.at >> 2 : LEND;
+    // An item that is cut off is no next item: the next get would fail on it.
+    in.msg->items =
+        static_cast<int32_t>(KivGetItemHdr(in.at, in.msg->data + in.msg->length).format);
     in.msg->index = in.index;
   }
   return failed(in) ? -1 : 0;
@@ -33,12 +34,6 @@ void fail(Reader& in, int32_t code) {
 void reject(Reader& in, const Item& found, int64_t max_size) {
   if (!in.at) return;  // The body is empty.
   fail(in, found.format != LEND && data_size(found) > max_size ? DV_ERR_SIZE : DV_ERR_FORMAT);
-}
-
-int32_t get_elements(Reader& in, uint32_t format, void* dest, int32_t max) {
-  const Item item = get_item(in, format, max);
-  KivGetItemData(dest, item);
-  return KivGetItemCount(item);
 }
 
 std::string_view get_chars(Reader& in, int32_t max) {
@@ -71,7 +66,11 @@ char* get_nonempty_text(Reader& in, int32_t max) {
 }
 
 void get_words(Reader& in, uint32_t format, uint32_t*& words, int32_t& count) {
-  make_slots(in, words, count, get_list(in));
+  get_words(in, format, words, count, get_list(in));
+}
+
+void get_words(Reader& in, uint32_t format, uint32_t*& words, int32_t& count, int32_t announced) {
+  make_slots(in, words, count, announced);
   for (int32_t i = 0; i < count && !failed(in); ++i) words[i] = get_word_or_zero(in, format);
 }
 

@@ -75,9 +75,6 @@ inline Item get_item(Reader& in, uint32_t format, int32_t max) {
   return take(in, peek(in), format, max);
 }
 
-// Copies at most `max` elements into `dest` and returns how many there were.
-int32_t get_elements(Reader& in, uint32_t format, void* dest, int32_t max);
-
 // ---- Words: one element of a format of up to four bytes ----
 
 // An empty item, like a failure, gives `fallback`.
@@ -220,6 +217,8 @@ inline void nest(Reader& in, auto&& get) {
 
 // L,count {format word}, an empty item as 0.
 void get_words(Reader& in, uint32_t format, uint32_t*& words, int32_t& count);
+// The same behind a list header of `announced` elements that was read already.
+void get_words(Reader& in, uint32_t format, uint32_t*& words, int32_t& count, int32_t announced);
 
 // L,count {A text}
 void get_texts(Reader& in, char**& texts, int32_t& count, TextGetter get_one, int32_t max);

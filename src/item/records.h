@@ -70,7 +70,8 @@ void make_entry(auto& owner, T*& entry, auto&& fill) {
 // `count` zeroed elements; no array for a count below 1.
 template <class T>
 void make_array(auto& owner, T*& array, int32_t count) {
-  const uint64_t size = uint64_t{sizeof(T)} * static_cast<uint32_t>(count);
+  // T is often a pointer: slot arrays hold pointers to records.
+  const uint64_t size = uint64_t{sizeof(T)} * static_cast<uint32_t>(count);  // NOLINT(*-sizeof-*)
   array = count > 0 ? static_cast<T*>(allocate(owner, Block::array, size)) : nullptr;
 }
 

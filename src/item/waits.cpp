@@ -1,5 +1,6 @@
 // Kept copies of received messages, and waits on the application's events.
 
+#include <algorithm>
 #include <cstring>
 
 #include "KivTavimo.h"
@@ -10,12 +11,12 @@ using namespace kiv;
 
 namespace {
 
-constexpr uint32_t kSlice = 10;
+constexpr int32_t kSlice = 10;
 
 // Waits in slices while keep_waiting() holds.
 int32_t wait_in_slices(void* event, int32_t ms, auto&& keep_waiting) {
   if (ms < 0) return -1;
-  const int32_t slices = ms / static_cast<int32_t>(kSlice) > 0 ? ms / kSlice : 1;
+  const int32_t slices = std::max(ms / kSlice, 1);
   for (int32_t slice = 0; slice < slices && keep_waiting(); ++slice) {
     switch (platform::wait_for(event, kSlice)) {
       case platform::Wait::signalled:

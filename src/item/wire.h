@@ -69,7 +69,8 @@ constexpr int32_t data_size(const Item& item) {
 // The item at `at`. This is the one bounds check that all reading goes through.
 inline Item KivGetItemHdr(const uint8_t* at, const uint8_t* end) {
   if (at == end) return {};
-  Item item{.format = uint32_t{*at} >> 2};
+  // A reader's `at` is null only with its `end`, which the line above turns away.
+  Item item{.format = uint32_t{*at} >> 2};  // NOLINT(clang-analyzer-core.NullDereference)
   const int32_t length_bytes = *at++ & 3;
   if (!KivCkItemFormat(item.format) || length_bytes > end - at) return {};
   for (int32_t i = 0; i < length_bytes; ++i) item.length = item.length << 8 | *at++;

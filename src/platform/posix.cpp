@@ -137,7 +137,8 @@ Wait wait_for(void* handle, uint32_t ms) {
   if (descriptor < 0 || descriptor > INT32_MAX) return Wait::failed;
   pollfd event{static_cast<int>(descriptor), POLLIN, 0};
   const int ready = poll(&event, 1, static_cast<int>(ms));
-  if (ready == 0) return Wait::timed_out;
+  // A signal that the application handles ends the slice early, with the event not signalled.
+  if (ready == 0 || (ready < 0 && errno == EINTR)) return Wait::timed_out;
   if (ready < 0 || (event.revents & (POLLNVAL | POLLERR)) != 0) return Wait::failed;
   return Wait::signalled;
 }

@@ -18,13 +18,9 @@ constexpr bool is_letter(int32_t c) {
 
 // Converts each byte of s but the Shift-JIS characters, which it steps over.
 void convert_each(char* s, int32_t (*convert)(int32_t)) {
-  for (; *s; ++s) {
-    if (kiv_kanji_ck(static_cast<uint8_t>(*s))) {
-      if (!*++s) return;
-    } else {
-      *s = static_cast<char>(convert(*s));
-    }
-  }
+  each_character(s, [&](char* at, size_t length) {
+    if (length == 1) *at = static_cast<char>(convert(*at));
+  });
 }
 
 }  // namespace
@@ -54,7 +50,7 @@ int32_t kiv_ck_term(int32_t c) {
 }
 
 int32_t kiv_kanji_ck(uint8_t b) {
-  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC) ? 1 : 0;
+  return is_lead_byte(static_cast<char>(b)) ? 1 : 0;
 }
 
 int32_t kiv_atx(int32_t c) {

@@ -24,34 +24,22 @@ struct Field {
   char letter;
   int32_t width;
   int32_t platform::LocalTime::*value;
+  int32_t divisor;  // The clock's milliseconds are shown as hundredths.
 };
 
 constexpr Field kFields[] = {
-    {'Y', 4, &platform::LocalTime::year},   {'M', 2, &platform::LocalTime::month},
-    {'D', 2, &platform::LocalTime::day},    {'H', 2, &platform::LocalTime::hour},
-    {'N', 2, &platform::LocalTime::minute}, {'S', 2, &platform::LocalTime::second},
+    {'Y', 4, &platform::LocalTime::year, 1},          {'M', 2, &platform::LocalTime::month, 1},
+    {'D', 2, &platform::LocalTime::day, 1},           {'H', 2, &platform::LocalTime::hour, 1},
+    {'N', 2, &platform::LocalTime::minute, 1},        {'S', 2, &platform::LocalTime::second, 1},
+    {'C', 2, &platform::LocalTime::milliseconds, 10},
 };
 
-constexpr int32_t kHundredthsWidth = 2;
-
-// The field's digits, and how many of them make its full width.
-std::string_view digits_of(char letter, const platform::LocalTime& now, char (&text)[16]) {
+// The field of a pattern letter, or null for a character that is copied.
+const Field* field_of(char letter) {
   for (const Field& field : kFields) {
-    if (field.letter != letter) continue;
-    const int length = std::snprintf(text, sizeof text, "%0*d", field.width, now.*field.value);
-    return {text, static_cast<size_t>(length)};
+    if (field.letter == letter) return &field;
   }
-  if (letter != 'C') return {};
-  std::snprintf(text, sizeof text, "%02d", now.milliseconds / 10);
-  return {text, static_cast<size_t>(kHundredthsWidth)};
-}
-
-// Field widths, for a run longer than its digits.
-int32_t width_of(char letter) {
-  for (const Field& field : kFields) {
-    if (field.letter == letter) return field.width;
-  }
-  return kHundredthsWidth;
+  return nullptr;
 }
 
 int32_t number_at(const char* text, size_t from, size_t length) {
@@ -84,19 +72,21 @@ void FormatDateTimeExt(char* out, const char* pattern) {
   const platform::LocalTime now = platform::local_time();
   *out = '\0';
   while (*pattern) {
-    char digits[16];
-    const std::string_view field = digits_of(*pattern, now, digits);
-    if (field.empty()) {
+    const Field* field = field_of(*pattern);
+    if (!field) {
       *out++ = *pattern++;
       *out = '\0';
       continue;
     }
     const size_t run = KivCountCharRun(pattern, *pattern);
     pattern += run;
-    const size_t kept = std::min<size_t>(run, width_of(pattern[-1]));
-    const std::string_view last = after(field, field.size() - std::min(kept, field.size()));
-    write_text(out, last);
-    out += last.size();
+    char digits[16];
+    const int length = std::snprintf(digits, sizeof digits, "%0*d", field->width,
+                                     now.*field->value / field->divisor);
+    const std::string_view text(digits, static_cast<size_t>(length));
+    const size_t kept = std::min({run, static_cast<size_t>(field->width), text.size()});
+    write_text(out, after(text, text.size() - kept));
+    out += kept;
   }
 }
 

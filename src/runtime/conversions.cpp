@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "KivTavimo.h"
@@ -12,10 +11,6 @@
 using namespace kiv;
 
 namespace {
-
-constexpr bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
@@ -44,15 +39,6 @@ struct Escape {
 
 constexpr Escape kEscapes[] = {{0x01, 'a'}, {0x08, 'b'}, {0x09, 't'}, {0x0A, 'n'},  {0x0B, 'v'},
                                {0x0C, 'f'}, {0x0D, 'r'}, {'"', '"'},  {'\'', '\''}, {'\\', '\\'}};
-
-bool is_lead_byte(char c) {
-  return kiv_kanji_ck(static_cast<uint8_t>(c)) != 0;
-}
-
-// The length of the Shift-JIS character at `text`: 2, or 1 for a lead byte at the end.
-size_t pair_length(const char* text) {
-  return text[1] ? 2 : 1;
-}
 
 }  // namespace
 
@@ -163,33 +149,25 @@ int32_t kiv_get_esc_char(int32_t letter) {
 
 char* kiv_str_encode(char* dst, const char* src) {
   // Written in place the text would overrun what is still to be read.
-  char* copy = nullptr;
+  Scratch copy;
   if (dst == src) {
-    copy = static_cast<char*>(std::malloc(std::strlen(src) + 1));
+    copy = scratch(std::strlen(src) + 1);
     if (!copy) return dst;
-    src = std::strcpy(copy, src);
+    src = std::strcpy(copy.get(), src);
   }
   char* out = dst;
-  while (*src) {
-    const char c = *src;
-    if (is_lead_byte(c)) {
-      const size_t length = pair_length(src);
-      out = std::copy_n(src, length, out);
-      src += length;
-      continue;
-    }
-    ++src;
-    if (const int32_t letter = kiv_ck_dflt_esc(c); letter >= 0) {
+  each_character(src, [&](const char* at, size_t length) {
+    const int32_t letter = kiv_ck_dflt_esc(*at);
+    if (length == 1 && letter >= 0) {
       *out++ = '\\';
       *out++ = static_cast<char>(letter);
-    } else if (static_cast<uint8_t>(c) < 0x1F) {
-      out += std::sprintf(out, "\\x%02x", static_cast<uint8_t>(c));
+    } else if (length == 1 && static_cast<uint8_t>(*at) < 0x1F) {
+      out += std::sprintf(out, "\\x%02x", static_cast<uint8_t>(*at));
     } else {
-      *out++ = c;
+      out = std::copy_n(at, length, out);
     }
-  }
+  });
   *out = '\0';
-  std::free(copy);
   return dst;
 }
 
@@ -203,7 +181,7 @@ char* kiv_str_decode(char* dst, const char* src) {
     const char c = text[i];
     const char letter = rest > 1 ? text[i + 1] : '\0';
     if (is_lead_byte(c)) {
-      const size_t size = std::min<size_t>(2, rest);
+      const size_t size = character_length(src + i);
       std::memmove(out, src + i, size);
       out += size;
       i += size;

@@ -3,9 +3,7 @@
 #include "runtime/files.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "KivTavimo.h"
 #include "platform/platform.h"
@@ -19,33 +17,8 @@ constexpr uint32_t kPause = 10;
 constexpr uint32_t kRetryPause = 20;
 constexpr int32_t kRenameAttempts = 50;
 
-bool is_lead_byte(char c) {
-  return kiv_kanji_ck(static_cast<uint8_t>(c)) != 0;
-}
-
 bool is_separator(char c) {
   return c == '\\' || c == '/';
-}
-
-// A block of the C library's that the scope releases.
-struct FreeBlock {
-  void operator()(char* block) const {
-    std::free(block);
-  }
-};
-using Scratch = std::unique_ptr<char[], FreeBlock>;
-
-Scratch scratch(size_t size) {
-  return Scratch(static_cast<char*>(std::malloc(size)));
-}
-
-// Calls step(at, length) for each character: a Shift-JIS pair, or one byte.
-void each_character(const char* text, auto&& step) {
-  while (*text) {
-    const size_t length = is_lead_byte(*text) && text[1] ? 2 : 1;
-    step(text, length);
-    text += length;
-  }
 }
 
 }  // namespace
@@ -74,15 +47,10 @@ char* kiv_encode_file_name(char* name) {
   const Scratch copy = scratch(std::strlen(name) * 2 + 1);
   if (!copy) return name;
   char* out = copy.get();
-  const char* pair_end = nullptr;  // Behind a doubled backslash, which stays.
   each_character(name, [&](const char* at, size_t length) {
     out = std::copy_n(at, length, out);
-    if (length != 1 || *at != '\\' || at < pair_end) return;
-    if (at[1] == '\\') {
-      pair_end = at + 2;
-    } else {
-      *out++ = '\\';
-    }
+    // A backslash that another one follows is written once, every other one twice.
+    if (length == 1 && *at == '\\' && at[1] != '\\') *out++ = '\\';
   });
   *out = '\0';
   std::strcpy(name, copy.get());
@@ -167,7 +135,9 @@ int32_t kiv_create_directory(const char* path) {
     part[size] = '\0';
     if (size == 0) {
       // An empty part, as between two separators.
-    } else if (part[1] == ':') {
+    } else if (part[1] == ':' && (platform::kHasDrives || out == prefix.get())) {
+      // A drive, such as C:. Where the system has none, a leading one names the root, and a colon
+      // further on is part of a directory's name.
       if (platform::kHasDrives) out = std::copy_n(part, size, out);
     } else {
       *out++ = platform::kSeparator;

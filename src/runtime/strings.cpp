@@ -10,14 +10,18 @@ using namespace kiv;
 
 namespace {
 
-constexpr bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 // Copies src into dst with each byte converted; dst may be src.
 void copy_converted(char* dst, const char* src, int32_t (*convert)(int32_t)) {
   while ((*dst++ = static_cast<char>(convert(*src++)))) {
   }
+}
+
+// Appends spaces until s has n characters.
+void pad_with_spaces(char* s, size_t n) {
+  const size_t length = std::strlen(s);
+  if (length >= n) return;
+  std::memset(s + length, ' ', n - length);
+  s[n] = '\0';
 }
 
 bool is_quoted(std::string_view text) {
@@ -54,17 +58,11 @@ void kiv_to_lower(char* dst, char* src) {
 }
 
 void kiv_space_pad(char* s, int32_t n) {
-  const size_t length = std::strlen(s);
-  if (n <= 0 || length >= static_cast<size_t>(n)) return;
-  std::memset(s + length, ' ', n - length);
-  s[n] = '\0';
+  if (n > 0) pad_with_spaces(s, static_cast<size_t>(n));
 }
 
 char* kiv_exp_str(char* s, uint32_t n) {
-  const size_t length = std::strlen(s);
-  if (length >= n) return s;
-  std::memset(s + length, ' ', n - length);
-  s[n] = '\0';
+  pad_with_spaces(s, n);
   return s;
 }
 
@@ -141,6 +139,7 @@ int32_t kiv_separate_str(char* s, char** parts, int32_t max, char sep) {
     *end = '\0';
     if (!store(field)) return -1;
     field = end + 1;
+    if (*field == sep) ++field;  // The second of a doubled separator is stepped over, not cut.
   }
   return 0;
 }

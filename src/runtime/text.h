@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace kiv {
@@ -28,6 +30,45 @@ constexpr std::string_view after(std::string_view text, size_t n) {
 inline void write_text(char* dest, std::string_view text) {
   std::memmove(dest, text.data(), text.size());
   dest[text.size()] = '\0';
+}
+
+// Space, tab, carriage return and line feed.
+constexpr bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The first byte of a two-byte Shift-JIS character.
+constexpr bool is_lead_byte(char c) {
+  const auto b = static_cast<uint8_t>(c);
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// The bytes of the character at `text`: 2 for a Shift-JIS pair, 1 for any other byte and for a lead
+// byte just before the terminator.
+inline size_t character_length(const char* text) {
+  return is_lead_byte(text[0]) && text[1] ? 2 : 1;
+}
+
+// Calls step(at, length) for each character of the text: a Shift-JIS pair, or one byte.
+template <typename Char>
+void each_character(Char* text, auto&& step) {
+  while (*text) {
+    const size_t length = character_length(text);
+    step(text, length);
+    text += length;
+  }
+}
+
+// A scratch block of the C library's, released with its scope; null if refused.
+struct FreeScratch {
+  void operator()(char* block) const {
+    std::free(block);
+  }
+};
+using Scratch = std::unique_ptr<char[], FreeScratch>;
+
+inline Scratch scratch(size_t size) {
+  return Scratch(static_cast<char*>(std::malloc(size)));
 }
 
 constexpr char to_upper(char c) {

@@ -39,8 +39,8 @@ TEST(IdList, IsDecodedIntoTheCallersArray) {
       {A("x"), -1, DV_ERR_SIZE, 99},  // Too long for a list header, whatever its format.
       {L(U2(5)), -1, 1, 99},
       {L(U4(5, 6)), -1, 1, 99},
-      {list_of(2) + U4(7), -1, 2, 7},       // Cut off: stops at the missing identifier.
-      {list_of(1000) + U4(7), -1, -1, 99},  // Announces more than the body holds.
+      {list_of(2) + U4(7), -1, 2, 7},         // Cut off: stops at the missing identifier.
+      {list_of(1000) + U4(7), -1, 1000, 99},  // Announces more than the body holds.
   };
   for (const Case& c : cases) {
     uint32_t ids[2] = {99, 99};

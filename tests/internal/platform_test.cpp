@@ -69,6 +69,7 @@ TEST_F(Clock, IsSetFromATimeText) {
   EXPECT_EQ(KivSetDateTimeX("2013120507080947"), 0);
   std::tm set_to = local_time(2013, 12, 5, 7, 8, 9);
   EXPECT_EQ(stand_in::clock_set_to(), std::mktime(&set_to));
+  EXPECT_EQ(stand_in::clock_set_milliseconds(), 470) << "hundredths of a second";
 
   stand_in::reset();
   for (const char* impossible :

@@ -121,6 +121,18 @@ TEST(Items, AreGotInOrderAndAFailedGetConsumesNothing) {
   EXPECT_EQ(DV_GetItem(in, ITEM_L, nullptr, 0), 2);
 }
 
+TEST(Items, AnItemThatIsCutOffIsNoNextItem) {
+  const char* const bodies[] = {"01 01 A9 04 0001", "01 01 AA 00", "01 01 F5 00"};
+  for (const char* body : bodies) {
+    OwnedMessage in = reading(hex(body));
+    int32_t count = -5;
+    EXPECT_EQ(DV_GetItem(in, ITEM_L, nullptr, 0), 1) << body;
+    EXPECT_EQ(in->items, LEND) << body;
+    EXPECT_EQ(kiv_get_item_format_count(in, 9, &count), DV_ERR_FORMAT) << body;
+    EXPECT_EQ(count, -5) << body;
+  }
+}
+
 TEST(Items, AreNeverReadBeyondTheirBody) {
   const std::pair<const char*, int32_t> cases[] = {
       {"", 0},                          // An empty body.

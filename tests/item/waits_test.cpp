@@ -3,6 +3,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <signal.h>
+#include <sys/time.h>
 #include <unistd.h>
 #endif
 
@@ -96,5 +98,27 @@ TEST(Wait, IsCutShortOrRefused) {
   void* const invalid = reinterpret_cast<void*>(static_cast<intptr_t>(-1) - 1000);
   EXPECT_EQ(KivWaitForEvent(invalid, 20, &go_on), -1);
 }
+
+#ifndef _WIN32
+int signalled_end = -1;  // Where the timer's handler signals the event.
+
+TEST(Wait, OutlastsAHandledSignal) {
+  const Event event;
+  signalled_end = event.ends[1];
+  struct sigaction on_timer {};
+  on_timer.sa_handler = [](int) {
+    [[maybe_unused]] const ssize_t n = write(signalled_end, "!", 1);
+  };
+  struct sigaction before {};
+  ASSERT_EQ(sigaction(SIGALRM, &on_timer, &before), 0);
+  // The signal interrupts a slice, and its handler signals the event that the wait then sees.
+  itimerval once{};
+  once.it_value.tv_usec = 25000;
+  ASSERT_EQ(setitimer(ITIMER_REAL, &once, nullptr), 0);
+  const int32_t go_on = 0;
+  EXPECT_EQ(KivWaitForEvent(event.get(), 2000, &go_on), 0);
+  sigaction(SIGALRM, &before, nullptr);
+}
+#endif
 
 }  // namespace

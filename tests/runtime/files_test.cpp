@@ -28,7 +28,8 @@ TEST(FileNames, LoseAndGainDoubledBackslashes) {
     EXPECT_EQ(rewritten(kiv_encode_file_name, c.single), c.doubled);
   }
   EXPECT_EQ(rewritten(kiv_decode_file_name, "\"a\\\\b\""), "a\\b") << "without its quotes";
-  EXPECT_EQ(rewritten(kiv_encode_file_name, "a\\\\b"), "a\\\\b") << "already doubled";
+  EXPECT_EQ(rewritten(kiv_encode_file_name, "a\\\\b\\\\\\"), "a\\\\\\b\\\\\\\\")
+      << "a backslash that another follows is written once";
   const std::string long_name(1000, '\\');
   EXPECT_EQ(rewritten(kiv_decode_file_name, long_name), std::string(500, '\\'));
 }
@@ -89,6 +90,16 @@ TEST(Directories, AreCreatedPartByPart) {
   for (int i = 0; i < 20; ++i) deep /= "d" + std::to_string(i);
   EXPECT_EQ(kiv_create_directory(deep.string().c_str()), 0) << "more than 16 parts";
   EXPECT_TRUE(fs::is_directory(deep));
+
+  const fs::path without_root = (here / "rooted").relative_path();
+  EXPECT_EQ(kiv_create_directory(without_root.string().c_str()), 0);
+  EXPECT_TRUE(fs::is_directory(here / "rooted")) << "a path without a drive starts at the root";
+  EXPECT_FALSE(fs::exists(here / without_root));
+
+#ifndef _WIN32
+  EXPECT_EQ(kiv_create_directory((here / "x:y" / "z").string().c_str()), 0);
+  EXPECT_TRUE(fs::is_directory(here / "x:y" / "z")) << "a colon further on is no drive";
+#endif
 
   write_file(here / "file", "");
   EXPECT_EQ(kiv_create_directory((here / "file" / "below").string().c_str()), -1);

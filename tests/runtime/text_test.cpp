@@ -148,6 +148,13 @@ TEST(Strings, AreSplitIntoParts) {
   EXPECT_EQ(separated("whole", 3, ','), (Parts{"whole"}));
   EXPECT_EQ(separated("", 3, ','), Parts{});
 
+  Exact doubled("a,,b");
+  char* parts[2];
+  ASSERT_EQ(kiv_separate_str(doubled.get(), parts, 2, ','), 0);
+  EXPECT_EQ(std::string_view(doubled.get(), 4), std::string_view("a\0,b", 4))
+      << "cuts the text at the first of two separators only";
+  for (char* part : parts) KivFree(part);
+
   std::string many;
   for (int i = 0; i < 300; ++i) many += std::to_string(i) + "/";
   const Parts all = separated(many, 300, '/');

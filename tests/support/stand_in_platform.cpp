@@ -12,6 +12,7 @@ namespace {
 
 std::tm fake_local{};
 long fake_milliseconds = 0;
+long set_milliseconds = 0;
 bool is_clock_refused = false;
 int renames_to_fail = 0;
 int renames = 0;
@@ -35,6 +36,10 @@ std::time_t& clock_set_to() {
   return when;
 }
 
+long clock_set_milliseconds() {
+  return set_milliseconds;
+}
+
 void refuse_clock(bool refuse) {
   is_clock_refused = refuse;
 }
@@ -52,6 +57,7 @@ void reset() {
   fake_local = {};
   fake_milliseconds = 0;
   clock_set_to() = 0;
+  set_milliseconds = 0;
   is_clock_refused = false;
   renames_to_fail = renames = 0;
 }
@@ -79,6 +85,7 @@ int __wrap_clock_settime(clockid_t, const timespec* when) {
     return -1;
   }
   stand_in::clock_set_to() = when->tv_sec;
+  set_milliseconds = when->tv_nsec / 1000000;
   return 0;
 }
 

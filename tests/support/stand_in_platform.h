@@ -14,8 +14,10 @@ std::vector<long>& pauses();
 // The local time that the clock reads; a zeroed one reads the real clock.
 void set_now(const std::tm& local, long milliseconds);
 
-// The time that the library last set the clock to, or 0 if it has not; and whether it may.
+// The time that the library last set the clock to, or 0 if it has not, with its milliseconds; and
+// whether it may.
 std::time_t& clock_set_to();
+long clock_set_milliseconds();
 void refuse_clock(bool refuse);
 
 // How many renames to fail before one is let through; and those attempted.

@@ -117,7 +117,8 @@ typedef struct TCE_CONTENT {
 
 // Sets both cursors to 0.
 KIV_API void KivInitGetTCE_CONTENT(TCE_CONTENT* event);
-// Returns a report's RPTID and stores its number of values; -1 if there is no such report.
+// Returns a report's RPTID and stores its number of values; -1 if there is no such report, so an
+// RPTID of 0xFFFFFFFF reads as a failure.
 KIV_API int32_t KivGetTCE_CONTENT_rpid(const TCE_CONTENT* event, int32_t index, uint32_t* count);
 // These two leave a record that has no array as it is.
 KIV_API void KivFreeTCE_CONTENT(TCE_CONTENT* event);

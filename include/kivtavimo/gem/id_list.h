@@ -26,8 +26,9 @@ KIV_API void KivFreeTVID_LIST(TVID_LIST* list);
 // accepted and leaves its word as it was.
 KIV_API int32_t KivEncodeVidList(TKIV_MSG* msg, const uint32_t* ids, int32_t n);
 KIV_API int32_t KivEncodeVidListExt(TKIV_MSG* msg, const TVID_LIST* list);
-// Into the caller's array of `max` words. *n receives the list's count, or DV_ERR_FORMAT when the
-// body does not start with a list. A count above `max` returns -1 with the array untouched.
+// Into the caller's array of `max` words. *n receives the list's count, or the item code, such as
+// DV_ERR_FORMAT, when the body does not start with a list. A count above `max` returns -1 with the
+// array untouched.
 KIV_API int32_t KivDecodeVidList(TKIV_MSG* msg, uint32_t* ids, int32_t max, int32_t* n);
 // Clears the record and fills it, count and capacity alike. After a failure the record keeps what
 // was read, for the caller to free.

@@ -299,7 +299,7 @@ int32_t KivPutTERCMD_PARA_EXT(TERCMD_INFO* command, const char* cpname, int32_t 
   TERCMD_PARA** nested = parameter->nested;
   if (!nested) make_array(build, nested, parameter->count);
   const int32_t slot = first_free_slot(nested, parameter->count);
-  if (failed(build) || slot < 0) {
+  if (failed(build) || !nested || slot < 0) {
     free_entry(made, free_parameter);
     if (nested != parameter->nested) release(nested);
     return -1;

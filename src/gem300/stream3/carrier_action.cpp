@@ -65,10 +65,7 @@ void put_slot_map(Writer& out, const TCACT_SLOT_INFO& map) {
 }
 
 void get_states(Reader& in, TCACT_SLOT_INFO& map, int32_t count) {
-  make_slots(in, map.states, map.count, count);
-  for (int32_t i = 0; i < map.count && !failed(in); ++i) {
-    map.states[i] = get_word_or_zero(in, ITEM_U1);
-  }
+  get_words(in, ITEM_U1, map.states, map.count, count);
 }
 
 void get_slot_map(Reader& in, TCACT_SLOT_INFO& map) {
