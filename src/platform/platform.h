@@ -43,9 +43,6 @@ bool set_local_time(const LocalTime& time);
 bool exists(const char* path);
 // Whether the two paths name the same file, which exists.
 bool same_file(const char* a, const char* b);
-// 0, or -1.
-int32_t remove_file(const char* path);
-int32_t rename_file(const char* from, const char* to);
 
 // How the parts of a path are joined. Where the system has no drives, a drive part such as C:
 // names the root.

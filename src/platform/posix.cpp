@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -108,14 +107,6 @@ bool same_file(const char* a, const char* b) {
   struct stat second {};
   return stat(a, &first) == 0 && stat(b, &second) == 0 && first.st_dev == second.st_dev &&
          first.st_ino == second.st_ino;
-}
-
-int32_t remove_file(const char* path) {
-  return std::remove(path) == 0 ? 0 : -1;
-}
-
-int32_t rename_file(const char* from, const char* to) {
-  return std::rename(from, to) == 0 ? 0 : -1;
 }
 
 bool current_directory(char* path, uint32_t size) {

@@ -2,8 +2,6 @@
 
 #include <io.h>
 
-#include <cstdio>
-
 #include "platform/platform.h"
 
 namespace kiv::platform {
@@ -64,14 +62,6 @@ bool exists(const char* path) {
 // Names that differ only in case name the same file.
 bool same_file(const char* a, const char* b) {
   return exists(a) && _stricmp(a, b) == 0;
-}
-
-int32_t remove_file(const char* path) {
-  return std::remove(path) == 0 ? 0 : -1;
-}
-
-int32_t rename_file(const char* from, const char* to) {
-  return std::rename(from, to) == 0 ? 0 : -1;
 }
 
 bool current_directory(char* path, uint32_t size) {

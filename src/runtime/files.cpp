@@ -78,7 +78,7 @@ int32_t kiv_ck_file_exist(const char* path) {
 
 int32_t kiv::KivRemoveFile(const char* path) {
   if (!platform::exists(path)) return 0;
-  const int32_t result = platform::remove_file(path);
+  const int32_t result = std::remove(path) == 0 ? 0 : -1;
   platform::sleep_ms(kPause);
   return result;
 }
@@ -86,12 +86,12 @@ int32_t kiv::KivRemoveFile(const char* path) {
 int32_t kiv::KivRenameFileRetry(const char* from, const char* to) {
   if (!platform::exists(from)) return -1;
   if (platform::same_file(from, to)) {
-    platform::rename_file(from, to);  // At most a change of case.
+    std::rename(from, to);  // At most a change of case.
     return 0;
   }
   KivRemoveFile(to);
   for (int32_t attempt = 0; attempt < kRenameAttempts; ++attempt) {
-    if (platform::rename_file(from, to) == 0) break;
+    if (std::rename(from, to) == 0) break;
     platform::sleep_ms(kRetryPause);
   }
   platform::sleep_ms(kPause);
