@@ -118,15 +118,14 @@ const Message& row_named(const std::string& name) {
 }
 
 // The Copy functions that no row of the message table calls: each allocation refused in turn.
+// They must fail, and leave nothing to free.
 TEST(Memory, OfACopyIsRefusedWithoutALeak) {
   char car1[] = "CAR1";
   char car2[] = "CAR2";
   char text[] = "text";
   uint32_t words[] = {1, 2};
   uint16_t samples[] = {1, 2, 0};
-  float temperature = 1.5F;
 
-  SCOPED_TRACE("with a result");
   expect_copy_survives_refusal(KivCopyTSTRE_INFO, TSTRE_INFO{2, 2, words}, KivFreeTSTRE_INFO);
   expect_copy_survives_refusal(KivCopyTSTRE_ERR_INFO, TSTRE_ERR_INFO{1, 2, 2, words, words},
                                KivFreeTSTRE_ERR_INFO);
@@ -166,8 +165,13 @@ TEST(Memory, OfACopyIsRefusedWithoutALeak) {
   expect_copy_survives_refusal(KivCopyTLIMIT_RSP_INFO, *attributes.entries[0],
                                KivFreeTLIMIT_RSP_INFO);
   KivFreeTLIMIT_RSP_LIST(&attributes);
+}
 
-  SCOPED_TRACE("without a result");
+// The same for the Copy functions that have no result, which must leave nothing that their record's
+// Free does not release.
+TEST(Memory, OfACopyWithoutAResultLeavesNothingWhenRefused) {
+  char text[] = "text";
+  float temperature = 1.5F;
   expect_void_copy_survives_refusal([&] {
     TVLIMIT_EVENT_INFO copy{};
     const TVLIMIT_EVENT_INFO event{5, text, 1, 2};
