@@ -10,11 +10,6 @@ namespace {
 
 constexpr RecordKind kIdList{Mark::id_list, KivFreeTVID_LIST};
 
-// Each identifier into its word; an empty item leaves the word as it was.
-void get_ids(Reader& in, uint32_t* ids, int32_t count) {
-  for (int32_t i = 0; i < count && !failed(in); ++i) ids[i] = get_word_or(in, VID_FORMAT, ids[i]);
-}
-
 }  // namespace
 
 void KivInitTVID_LIST(TVID_LIST* list, int32_t max) {
@@ -59,7 +54,7 @@ int32_t KivDecodeVidList(TKIV_MSG* msg, uint32_t* ids, int32_t max, int32_t* n) 
   const int32_t count = get_item(in, ITEM_L, 0).length;
   *n = failed(in) ? in.status : count;
   require(in, *n <= max && (*n == 0 || ids));
-  get_ids(in, ids, *n);
+  get_words_into(in, VID_FORMAT, ids, *n);
   return end_get(in);
 }
 
@@ -69,6 +64,6 @@ int32_t KivDecodeVidListExt(TKIV_MSG* msg, TVID_LIST* list) {
   return decode_part(msg, list, kIdList.mark, [](Reader& in, TVID_LIST& read) {
     make_slots(in, read.ids, read.count, get_list(in));
     read.capacity = read.ids ? read.count : 0;
-    get_ids(in, read.ids, read.count);
+    get_words_into(in, VID_FORMAT, read.ids, read.count);
   });
 }

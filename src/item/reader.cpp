@@ -74,6 +74,10 @@ void get_words(Reader& in, uint32_t format, uint32_t*& words, int32_t& count, in
   for (int32_t i = 0; i < count && !failed(in); ++i) words[i] = get_word_or_zero(in, format);
 }
 
+void get_words_into(Reader& in, uint32_t format, uint32_t* words, int32_t count) {
+  for (int32_t i = 0; i < count && !failed(in); ++i) words[i] = get_word_or(in, format, words[i]);
+}
+
 void get_texts(Reader& in, char**& texts, int32_t& count, TextGetter get_one, int32_t max) {
   make_slots(in, texts, count, get_list(in));
   for (int32_t i = 0; i < count && !failed(in); ++i) texts[i] = get_one(in, max);

@@ -217,6 +217,10 @@ inline void nest(Reader& in, auto&& get) {
 
 // L,count {format word}, an empty item as 0.
 void get_words(Reader& in, uint32_t format, uint32_t*& words, int32_t& count);
+// `count` format words into a caller's array, behind their list header; an empty item leaves its
+// word as it was.
+void get_words_into(Reader& in, uint32_t format, uint32_t* words, int32_t count);
+
 // The same behind a list header of `announced` elements that was read already.
 void get_words(Reader& in, uint32_t format, uint32_t*& words, int32_t& count, int32_t announced);
 

@@ -157,9 +157,7 @@ void get_enable(Reader& in, uint32_t* ceids, int32_t max, int32_t* n, uint32_t* 
   const int32_t count = get_list(in);
   if (failed(in) || count > max || (count > 0 && !ceids)) return fail(in);
   *n = count;
-  for (int32_t i = 0; i < count && !failed(in); ++i) {
-    ceids[i] = get_word_or(in, CEID_FORMAT, ceids[i]);
-  }
+  get_words_into(in, CEID_FORMAT, ceids, count);
 }
 
 // ---- Copying ----
