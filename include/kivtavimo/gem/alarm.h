@@ -39,9 +39,9 @@ KIV_API void KivInitTAL_S5F6_LIST(TAL_S5F6_LIST* list, int32_t count);
 // -1 also for a NULL alarm.
 KIV_API int32_t KivPutTAL_S5F6_LIST(TAL_S5F6_LIST* list, const TAL_S5F1_INFO* alarm);
 // Returns the ALID of entry `index`, stores its ALCD byte and copies its ALTX into `altx`, which
-// must hold the whole text: up to 256 bytes for a decoded entry, 41 for one made by Init. -1 for
-// a NULL list, and for an index that names no filled slot; `altx` is then "" (but for a NULL list).
-// An ALID of 0xFFFFFFFF reads the same as a failure.
+// must hold the whole text: up to 256 bytes for a decoded entry, 41 for one put from an alarm that
+// KivInitTAL_S5F1_INFO made. -1 for a NULL list, and for an index that names no filled slot;
+// `altx` is then "" (but for a NULL list). An ALID of 0xFFFFFFFF reads the same as a failure.
 KIV_API int32_t KivGetTAL_S5F6_INFO(const TAL_S5F6_LIST* list, int32_t index, uint32_t* alcd,
                                     char* altx);
 KIV_API void KivFreeTAL_S5F6_LIST(TAL_S5F6_LIST* list);
@@ -95,8 +95,8 @@ KIV_API int32_t KIV_EncodeS5F4(uint8_t* buf, int32_t buflen, uint32_t ackc5, uin
 KIV_API int32_t KIV_DecodeS5F4(const uint8_t* buf, int32_t msglen, uint32_t* ackc5);
 
 // S5F5 list alarms request: U4 ALID with n elements; none asks for every alarm.
-// The decoder copies at most `max` ALIDs into the caller's array and stores their number in *n,
-// which a failure leaves alone. An empty body reads as an empty ALID.
+// The decoder copies the ALIDs into the caller's array of `max` words, and fails if there are more.
+// It stores their number in *n, which a failure leaves alone. An empty body reads as an empty ALID.
 KIV_API int32_t KIV_EncodeS5F5(uint8_t* buf, int32_t buflen, const uint32_t* alids, int32_t n,
                                uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS5F5(const uint8_t* buf, int32_t msglen, uint32_t* alids, uint32_t max,

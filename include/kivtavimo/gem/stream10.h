@@ -41,8 +41,9 @@ KIV_API int32_t KivDecodeS10F3(TKIV_MSG* msg, uint32_t* tid, char* text);
 // S10F5 terminal display multi-block: L,2 {B TID, L,n {A TEXT}}
 // A free slot is sent as an empty line. A line received may have any format but a list with
 // elements, and at most 1,024 data bytes.
-// Where the TID or the header of the lines cannot be written or read, the result is the item code
-// (DV_ERR_FORMAT, DV_ERR_POS or DV_ERR_SIZE) rather than -1; an empty TID item gives -1.
+// Where the TID or the header of the lines cannot be written, or the TID cannot be read, the result
+// is the item code (DV_ERR_FORMAT, DV_ERR_POS or DV_ERR_SIZE) rather than -1; an empty TID item,
+// and a second item that is no list, give -1.
 KIV_API int32_t KIV_EncodeS10F5(uint8_t* buf, int32_t buflen, const TTERMTEXT_INFO* info,
                                 uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS10F5(const uint8_t* buf, int32_t msglen, TTERMTEXT_INFO* info);

@@ -8,7 +8,7 @@
 // ---- A trace request ----
 
 typedef struct TTRACE_INFO {
-  char* text;  // The application's own: never sent, NULL when decoded, and kept NULL in a copy.
+  char* text;  // The application's own: never sent, NULL when decoded, copied by a Copy.
   void* trid;  // A value buffer; for A the text and its terminator.
   uint32_t trid_format;
   int32_t trid_count;
@@ -32,7 +32,7 @@ KIV_API int32_t KivInitTTRACE_INFO(TTRACE_INFO* info, const char* trid, const ch
                                    uint32_t totsmp, uint32_t repgsz, int32_t count);
 // Overwrites SVID slot `index`. -1 outside the slots.
 KIV_API int32_t KivPutTTRACE_INFO(TTRACE_INFO* info, int32_t index, uint32_t svid);
-// -1 also for a source without DSPER or without SVID slots.
+// -1 also for a source without DSPER or with an SVID count of 0.
 KIV_API int32_t KivCopyTTRACE_INFO(TTRACE_INFO* dst, const TTRACE_INFO* src);
 KIV_API void KivFreeTTRACE_INFO(TTRACE_INFO* info);
 KIV_API void KivFreeTTRACE_INFO_ALL(TTRACE_INFO* info);
@@ -79,11 +79,11 @@ KIV_API void KivFreeTTRACE_DATA(TTRACE_DATA* data);
 
 // S2F23 trace initialize send:
 //   L,5 {TRID, A:8 DSPER, TOTSMP, REPGSZ, L,n {U4? SVID}}
-// TRID is any item of 1 to 32 bytes. DSPER is stored as 8 characters: hhmmss gains "00", any other
-// length is padded in front with '0'. TOTSMP and REPGSZ are each an A item of up to 32 characters,
-// read as a decimal number, or a number item of 1 to 4 bytes, got into the word as it stands (two
-// U2 elements fill it). A TOTSMP or REPGSZ of format A is sent as the word's signed decimal text,
-// any other as one element of its format. The decoder rewinds and fills in `period`.
+// TRID is any item of 1 to 32 bytes. DSPER has 1 to 8 characters and is stored as 8: hhmmss gains
+// "00", any other length is padded in front with '0'. TOTSMP and REPGSZ are each an A item of 1 to
+// 32 characters, read as a decimal number, or a number item of 1 to 4 bytes, got into the word as
+// it stands (two U2 elements fill it). A TOTSMP or REPGSZ of format A is sent as the word's signed
+// decimal text, any other as one element of its format. The decoder rewinds and fills in `period`.
 KIV_API int32_t KIV_EncodeS2F23(uint8_t* buf, int32_t buflen, const TTRACE_INFO* info,
                                 uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS2F23(const uint8_t* buf, int32_t msglen, TTRACE_INFO* info);

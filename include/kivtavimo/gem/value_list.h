@@ -19,7 +19,7 @@ typedef struct TV_VALUE {
   uint32_t format;
   int32_t count;  // Elements; for L the slots of the nested list.
   // The elements, with two zero bytes behind a text. For L: a TV_VALUE_LIST of further values,
-  // which the entry owns; NULL is sent as an empty list.
+  // which the entry owns; NULL, with a count of 0, is sent as an empty list.
   void* data;
 } TV_VALUE;
 
@@ -38,7 +38,8 @@ KIV_API int32_t KivPutTV_VALUE_LIST_vid(TV_VALUE_LIST* list, int32_t index, uint
 KIV_API int32_t KivGetTV_VALUE_LIST_vid(const TV_VALUE_LIST* list, int32_t index, uint32_t* format,
                                         int32_t* count);
 // Copies a filled slot's value into `dest`: a text with its terminator, the count of a list as a
-// 32-bit word, or else count elements. -1 for an index outside the list or a free slot.
+// 32-bit word, or else count elements. -1 for an index outside the list, a free slot, or a format
+// that is no item format.
 KIV_API int32_t KivGetTV_VALUE_LIST_V_value(const TV_VALUE_LIST* list, int32_t index, void* dest);
 // Frees the values, nested lists and all.
 KIV_API void KivFreeTV_VALUE_LIST(TV_VALUE_LIST* list);
