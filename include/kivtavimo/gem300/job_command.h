@@ -13,7 +13,7 @@ typedef struct TPRJ_CMD_PARA {
   char* cpname;
   uint32_t format;
   int32_t count;
-  void* data;  // `count` elements, NULL when there are none.
+  void* data;  // `count` elements, NULL when there are none; a Put gives an empty text a buffer.
 } TPRJ_CMD_PARA;
 
 // ---- A command to a process job ----
@@ -94,6 +94,7 @@ KIV_API int32_t KIV_EncodeS16F21(uint8_t* buf, int32_t buflen, uint32_t* outlen)
 KIV_API int32_t KIV_DecodeS16F21(const uint8_t* buf, int32_t msglen);
 
 // S16F22 the space for process jobs: U2 PRJOBSPACE
+// A failed decode stores 0.
 KIV_API int32_t KIV_EncodeS16F22(uint8_t* buf, int32_t buflen, uint32_t prjobspace,
                                  uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS16F22(const uint8_t* buf, int32_t msglen, uint32_t* prjobspace);

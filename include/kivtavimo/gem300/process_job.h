@@ -63,20 +63,21 @@ KIV_API void KivFreeTPRJ_LIST(TPRJ_LIST* list);
 //        Boolean? PRPROCESSSTART, L,q {U4? PRPAUSEEVENT}}
 //   MATERIAL is L,n {L,2 {A:65536 CARRIERID, L,s {U1? SLOTID}}} for MF 13, L,n {A:65536 MID} for
 //   MF 14, and L,0 for any other MF.
-// The job's own slots are sent as they are: a free pause-event slot as KIV_FREE_WORD. Without a
-// recipe RCPSPEC is empty and p is 0. A recipe parameter without a value buffer is sent as an
-// empty item of its format. A value has at most 65,536 bytes.
+// The job's own slots are sent as they are: a free pause-event slot as KIV_FREE_WORD, a free MID
+// slot as an empty text. Without a recipe RCPSPEC is empty and p is 0. A recipe parameter without
+// a value buffer is sent as an empty item of its format. A value has at most 65,536 bytes.
 // Received, a PRJOBID must not be empty, and MATERIAL is read as carriers for every MF but 14. A
 // carrier's list may announce any count; its two items are read. An empty CARRIERID and RCPPARNM
 // stay NULL, an empty MID is an empty text, and an empty value has no buffer. The job gets a
 // recipe when RCPSPEC is not empty or p is not 0; with an empty RCPSPEC its RCPSPEC stays NULL.
 //
-// KivEncodePrj and KivDecodePrj code JOB within S16F11 when the record's `function` is 11, and
-// then leave out its L,6. KivDecodePrj clears the job first. Given a list, it stores the job in
-// the list's slot at `index` as soon as the job's list header is read, and the list owns it from
-// then on, also when the decode fails: the job must then be a tracked block, and the slot's earlier
-// job is freed. Without a list, or with an index outside it, a failure leaves in the job what was
-// read, for the caller to free.
+// When the record's `function` is 11, KivEncodePrj writes the six items of JOB without its L,6,
+// and KivDecodePrj reads a whole S16F11 body: L,7 {DATAID, the six items}. KivDecodePrj clears the
+// job first. Given a list, it stores the job in the list's slot at `index` as soon as the job's
+// list header (in S16F11 with the DATAID) is read, and the list owns it from then on, also when
+// the decode fails: the job must then be a tracked block, and the slot's earlier job is freed.
+// Without a list, or with an index outside it, a failure leaves in the job what was read, for the
+// caller to free.
 KIV_API int32_t KivEncodePrj(TKIV_MSG* msg, const TPRJ_INFO* job);
 KIV_API int32_t KivDecodePrj(TKIV_MSG* msg, TPRJ_INFO* job, TPRJ_LIST* list, int32_t index);
 
@@ -133,7 +134,8 @@ KIV_API int32_t KivDecodeS16FRsp(TKIV_MSG* msg, TPRJ_ERR_INFO* reply);
 
 // S16F11 process job create request: L,7 {U4? DATAID, the six items of JOB}
 // A failed decode leaves the job as far as it was read, for the caller to free with
-// KivFreeTPRJ_INFO. The body encoder writes this shape whatever the record's `function` holds.
+// KivFreeTPRJ_INFO. The body encoder writes this shape whatever the record's `function` holds;
+// the body decoder sets the record's `stream` and `function` to 16 and 11.
 KIV_API int32_t KIV_EncodeS16F11(uint8_t* buf, int32_t buflen, const TPRJ_INFO* job,
                                  uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS16F11(const uint8_t* buf, int32_t msglen, TPRJ_INFO* job);
@@ -152,8 +154,9 @@ KIV_API int32_t KivEncodeS16F12(TKIV_MSG* msg, const TPRJ_ERR_INFO* reply);
 // A free job slot fails the encode, which then writes nothing more. A failed decode frees every job
 // and clears the list. When the DATAID or the jobs' list header cannot be read, the result is the
 // item code that says why. The body encoder writes this shape whatever the record's `function`
-// holds. KivDecodeS16F15Ext hands out a new list, also after a failure; free it with
-// KivFreeTPRJ_LIST and then KivFreeMem.
+// holds; the body decoder sets the record's `stream` and `function` to 16 and 15.
+// KivDecodeS16F15Ext hands out a new list, also after a failure; free it with KivFreeTPRJ_LIST and
+// then KivFreeMem.
 KIV_API int32_t KIV_EncodeS16F15(uint8_t* buf, int32_t buflen, const TPRJ_LIST* list,
                                  uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS16F15(const uint8_t* buf, int32_t msglen, TPRJ_LIST* list);
@@ -170,8 +173,9 @@ KIV_API int32_t KivEncodeS16F16(TKIV_MSG* msg, const TPRJ_ERR_INFO* reply);
 
 // S16F17 process job dequeue: L,n {A:1024 PRJOBID}
 // The encode returns -1 for a list of no jobs, although it writes the body L,0, which a peer may
-// take for a dequeue of every job. Received, a PRJOBID must not be empty; an empty body is a list
-// of no jobs. The body decoder rewinds, and after a failure the count stays, without its array.
+// take for a dequeue of every job. A free slot is sent as an empty PRJOBID. Received, a PRJOBID
+// must not be empty; an empty body is a list of no jobs. The body decoder rewinds, and after a
+// failure the count stays, without its array.
 KIV_API int32_t KIV_EncodeS16F17(uint8_t* buf, int32_t buflen, const TPRJ_DEQ_INFO* jobs,
                                  uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS16F17(const uint8_t* buf, int32_t msglen, TPRJ_DEQ_INFO* jobs);

@@ -90,7 +90,8 @@ KIV_API int32_t KivDecodeS15F17(TKIV_MSG* msg, TRCP_RETRIEVE_INFO* request);
 //   ATTRIBUTES:  L,2 {SECTION}, or L,0 where there is no attribute section
 //   SECTION:     A:65536 RCPSECNM, L,n {L,2 {A:65536 RCPATTRID, any RCPATTRDATA}}
 // Of the q elements, 0 to 3, only the first q stand in the list. A value has at most 65,536 bytes
-// and gets a buffer also when it is an empty text. Decoded texts are never NULL.
+// and gets a buffer also when it is an empty text. The texts that are read are never NULL; RCPBODY
+// is NULL for a q below 2.
 KIV_API int32_t KIV_EncodeS15F18(uint8_t* buf, int32_t buflen, const TRCP_S15F18_INFO* data,
                                  uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS15F18(const uint8_t* buf, int32_t msglen, TRCP_S15F18_INFO* data);
