@@ -46,6 +46,8 @@ void* make_value(Builder& build, uint32_t format, int32_t count, const void* src
 }
 
 void* copy_value(Builder& build, uint32_t format, int32_t count, const void* src) {
+  // A list's buffer holds its word whatever its count.
+  if (format == ITEM_L) count = 1;
   void* buffer = src ? make_value_buffer(build, format, count) : nullptr;
   if (buffer && format != LEND) std::memcpy(buffer, src, elements_size(format, count));
   return buffer;

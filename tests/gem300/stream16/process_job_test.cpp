@@ -357,8 +357,9 @@ TEST(ProcessJob, CopyTakesTheRecipeAsItStands) {
 // A word of format 0 is taken for a text by a later recipe copy, so every copy keeps it terminated.
 TEST(ProcessJob, RecipeWordOutlastsCopiesOfJobAndRecipe) {
   auto* recipe = static_cast<TRCP_INFO*>(KivAllocMem(sizeof(TRCP_INFO)));
-  KivInitTRCP_INFO(recipe, "R", nullptr, 1);
+  KivInitTRCP_INFO(recipe, "R", nullptr, 2);
   ASSERT_EQ(KivPutTRCP_PARA(recipe, "n", ITEM_L, 1, "abcd"), 0);
+  ASSERT_EQ(KivPutTRCP_PARA(recipe, "m", ITEM_L, 0, "wxyz"), 0);
   TPRJ_INFO job;
   KivInitTPRJ_INFO(&job, "J", 0, 0, 1, 0, 0);
   job.recipe = recipe;
@@ -378,10 +379,12 @@ TEST(ProcessJob, RecipeWordOutlastsCopiesOfJobAndRecipe) {
   TRCP_INFO again;
   ASSERT_EQ(KivCopyTRCP_INFO(&again, other.recipe), 0);
   for (const TRCP_INFO* held : {copies.jobs[0]->recipe, other.recipe, &again}) {
-    const TRCP_PARA& text = *held->parameters[0];
-    EXPECT_EQ(text.format, ITEM_A);
-    EXPECT_EQ(text.count, 5);
-    EXPECT_STREQ(static_cast<const char*>(text.data), "abcd");
+    for (const auto& [i, chars] : {std::pair{0, "abcd"}, {1, "wxyz"}}) {
+      const TRCP_PARA& text = *held->parameters[i];
+      EXPECT_EQ(text.format, ITEM_A);
+      EXPECT_EQ(text.count, 5);
+      EXPECT_STREQ(static_cast<const char*>(text.data), chars);
+    }
   }
   KivFreeTRCP_INFO(&again);
   KivFreeTPRJ_INFO(&other);
