@@ -101,7 +101,9 @@ KIV_API int32_t KivDecodeS14F1XAttr(TKIV_MSG* msg, TOBJ_S14_ERR_INFO* reply);
 // One attribute into a zeroed record.
 KIV_API int32_t KivDecodeTOBJ_ATTR_INFO(TKIV_MSG* msg, TOBJ_ATTR_INFO* attribute);
 // The `count` entries of a MtrlOutByStatus, MtrlOutSpec or ProcessingCtrlSpec whose L,count header
-// has been read, into a new TVOID_LIST that becomes the attribute's value. `scratch` is not used.
+// has been read, into a new TVOID_LIST that becomes the attribute's value; after a failure it holds
+// what was read, or is NULL. They neither look at nor set the attribute's code, which must be 4, 5
+// or 7 before the attribute is sent or freed. `scratch` is not used.
 KIV_API int32_t KivDecodeMOStat(TKIV_MSG* msg, TOBJ_ATTR_INFO* attribute, int32_t count,
                                 char* scratch);
 KIV_API int32_t KivDecodeMOSpec(TKIV_MSG* msg, TOBJ_ATTR_INFO* attribute, int32_t count,
