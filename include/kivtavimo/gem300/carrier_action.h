@@ -119,7 +119,7 @@ KIV_API int32_t KivGetSlotMap(TKIV_MSG* msg, TCACT_PARA* attribute, int32_t coun
 
 // Whether an S3F17 body names a carrier action (0) or else a pod action (1); -1 for neither, and
 // if the body does not start L,5 {U4? DATAID, A:1024}. It rewinds, and leaves the position behind
-// the action, so that the decoder may follow on the same record.
+// the action; the decoder rewinds too, so it may follow on the same record.
 KIV_API int32_t KivGetS3F17ActionObjectIndex(TKIV_MSG* msg);
 
 // S3F18 carrier action acknowledge:
@@ -134,10 +134,10 @@ KIV_API int32_t KivDecodeS3F18(TKIV_MSG* msg, TCACT_ERR_INFO* status);
 
 // S3F179 content map: L,2 {A:1024 text, L,n {L,2 {A:1024 LOTID, A:1024 SUBSTID}}}
 // No message call sends or reads it. The encoder returns -1 if any item was not put.
-// The decoder rewinds and overwrites the content. It also takes the body without the outer list,
-// or without the text; *text is then NULL, as for an empty one, and is the caller's to release
-// with KivFreeMem, also after a failure. Empty LOTIDs and SUBSTIDs decode as NULL. A failure
-// releases the content's texts and arrays.
+// The decoder rewinds and overwrites the content. It takes an outer list of any length, and also
+// the body without the outer list, or without the text; *text is then NULL, as for an empty one,
+// and is the caller's to release with KivFreeMem, also after a failure. Empty LOTIDs and SUBSTIDs
+// decode as NULL. A failure releases the content's texts and arrays.
 KIV_API int32_t KivEncodeS3F179(TKIV_MSG* msg, const char* text, const TCACT_CONTENT* content);
 KIV_API int32_t KivDecodeS3F179(TKIV_MSG* msg, char** text, TCACT_CONTENT* content);
 // Hands out a new content, or NULL after a failure. Release it with KivFreeTCACT_CONTENT and

@@ -29,8 +29,9 @@
 //   27    SubstState          number
 //   28    SubstType           number
 //   29    SubstUsage          number
-// Codes 0 to 11 number the names of the control-job attribute table and codes 16 to 29 those of
-// the substrate attribute table, plus 16 (name_tables.h). Other codes have no name and no value.
+// Codes 0 to 11 are the numbers of the control-job attribute table and codes 16 to 29 those of the
+// substrate attribute table, which numbers its names from 16 (name_tables.h). Other codes have no
+// name and no value.
 // A number is held in the word itself and travels as one byte. A text or a value record is owned
 // by the attribute.
 

@@ -4,7 +4,8 @@
 //   Init   builds it from the built-in names, discarding any that were set.
 //   Term   releases it. The other three then fail.
 //   Index  gives the number of a name in any case, or -1. The search ends at the first empty slot.
-//   Get    gives the name of a number, or NULL. The text stays the table's, until it is replaced.
+//   Get    gives the name of a number, or NULL. The text stays the table's, until it is replaced,
+//          or the table is built again or released.
 //   Set    stores a copy of a name: 0, or -1 for a number out of range.
 
 #ifndef KIVTAVIMO_GEM300_NAME_TABLES_H

@@ -11,7 +11,8 @@ typedef struct TPORT_PARA {
   char* paramname;
   uint32_t format;
   int32_t count;  // Elements; for A and J characters.
-  void* data;     // A value buffer (kivtavimo/values.h), or NULL for an empty value.
+  void* data;     // A value buffer (kivtavimo/values.h); NULL for an empty value, but for an empty
+                  // text that Put made.
 } TPORT_PARA;
 
 // ---- A port group action ----

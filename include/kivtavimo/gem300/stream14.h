@@ -49,9 +49,10 @@ KIV_API void KivFreeTOBJ_S14_ERR_INFO(TOBJ_S14_ERR_INFO* reply);
 // ---- Messages ----
 
 // S14F9 create object request: L,3 {A:16384 OBJSPEC, A:16384 OBJTYPE, ATTRLIST}
-// OBJTYPE must be ControlJob or Substrate in any case; the decoder stores it as received and sets
-// `objtype_index`, while the encoder sends the text and ignores the index. An empty OBJSPEC decodes
-// as NULL. The decoder sets `decoded` to 1, and an ObjID attribute also sets `objid`.
+// The decoder takes an OBJTYPE of ControlJob or Substrate, in any case, and refuses any other; it
+// stores the text as received and sets `objtype_index`. The encoder sends the text that it holds
+// and ignores the index. An empty OBJSPEC decodes as NULL. The decoder sets `decoded` to 1, and an
+// ObjID attribute also sets `objid`.
 KIV_API int32_t KIV_EncodeS14F9(uint8_t* buf, int32_t buflen, const TCJ_INFO* object,
                                 uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS14F9(const uint8_t* buf, int32_t msglen, TCJ_INFO* object);
@@ -101,7 +102,9 @@ KIV_API int32_t KivDecodeS14F1XAttr(TKIV_MSG* msg, TOBJ_S14_ERR_INFO* reply);
 // One attribute into a zeroed record.
 KIV_API int32_t KivDecodeTOBJ_ATTR_INFO(TKIV_MSG* msg, TOBJ_ATTR_INFO* attribute);
 // The `count` entries of a MtrlOutByStatus, MtrlOutSpec or ProcessingCtrlSpec whose L,count header
-// has been read, into a new TVOID_LIST that becomes the attribute's value. `scratch` is not used.
+// has been read, into a new TVOID_LIST that becomes the attribute's value; after a failure it holds
+// what was read, or is NULL. They neither look at nor set the attribute's code, which must be 4, 5
+// or 7 before the attribute is sent or freed. `scratch` is not used.
 KIV_API int32_t KivDecodeMOStat(TKIV_MSG* msg, TOBJ_ATTR_INFO* attribute, int32_t count,
                                 char* scratch);
 KIV_API int32_t KivDecodeMOSpec(TKIV_MSG* msg, TOBJ_ATTR_INFO* attribute, int32_t count,

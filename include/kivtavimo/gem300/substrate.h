@@ -35,16 +35,17 @@ KIV_API int32_t KivCopyTSUBST_LOC_HISTX(TSUBST_LOC_HIST** out, const TSUBST_LOC_
 // L,n {L,3 {A SUBSTLOCID, A TIMEIN, A TIMEOUT}}
 // The encoder writes at the record's position and ignores its last two arguments. The decoder
 // rewinds and takes texts of at most 1,024 characters, an empty one as NULL. When the body does
-// not begin with a list it returns the item code, such as DV_ERR_FORMAT; an empty body gives a
-// history of no entries.
+// not begin with a list it returns the item code: DV_ERR_SIZE for an item that holds data, else
+// DV_ERR_FORMAT. An empty body gives a history of no entries.
 KIV_API int32_t KivEncodeLocHistory(TKIV_MSG* msg, const TSUBST_LOC_HIST* history, uint32_t unused1,
                                     uint32_t unused2);
 KIV_API int32_t KivDecodeLocHistory(TKIV_MSG* msg, TSUBST_LOC_HIST* history);
 
 // ---- A substrate ----
 
-// The numbers hold one-byte values. The spare text and numbers are the application's own: Init
-// stores them and Copy copies them, but no attribute fills them.
+// Each number is kept as a whole word, although an attribute carries only its low byte. The spare
+// text and numbers are the application's own: Init stores them and Copy copies them, but no
+// attribute fills them.
 typedef struct TSUBST_INFO {
   uint32_t subststate;
   char* objid;
