@@ -57,10 +57,13 @@ KIV_API int32_t DV_InitItemPut(TKIV_MSG* msg);
 
 // Appends `count` elements from `data`, or the header of a list of `count` items. Returns `count`;
 // 0, with nothing written, if the record has no capacity; DV_ERR_FORMAT; DV_ERR_POS; DV_ERR_SIZE,
-// also for a negative count or a length above 16,777,215; or -1 if the body or `data` is NULL.
+// also for a negative count or a length above 16,777,215; or -1 if the body is NULL, or `data` for
+// one or more elements of a format other than L.
 KIV_API int32_t DV_PutItem(TKIV_MSG* msg, uint32_t format, const void* data, int32_t count);
 
-// Prepares for reading, or rewinds to the first item. -1 for a negative length.
+// Prepares for reading, or rewinds to the first item: `items` becomes the code in the first byte,
+// which may be no format, or LEND for an empty body. -1 for a negative length, which still sets
+// `items` to LEND.
 KIV_API int32_t DV_InitItemGet(TKIV_MSG* msg);
 
 // Reads the next item, which must have `format`, into room for `max` elements; a text gets no
@@ -69,12 +72,12 @@ KIV_API int32_t DV_InitItemGet(TKIV_MSG* msg);
 // element; or -1 if the body, or a `dest` that is needed, is NULL.
 KIV_API int32_t DV_GetItem(TKIV_MSG* msg, uint32_t format, void* dest, int32_t max);
 
-// The elements of the next item, 0 for a list, without reading it. -1 if there is none, DV_ERR_SIZE
-// above `maxbytes` data bytes, DV_ERR_FORMAT if it has not `format`.
+// The whole elements of the next item, 0 for a list, without reading it. -1 if there is none,
+// DV_ERR_SIZE above `maxbytes` data bytes, DV_ERR_FORMAT if it has not `format`.
 KIV_API int32_t DV_GetItemSize(const TKIV_MSG* msg, uint32_t format, int32_t maxbytes);
 
-// Returns the next item's format and stores what DV_GetItemSize gives for it in *count. With no
-// item left it returns DV_ERR_FORMAT and stores nothing.
+// Returns the code in `items`, the next item's format, and stores what DV_GetItemSize gives for it
+// in *count. With no item left it returns DV_ERR_FORMAT and stores nothing.
 KIV_API int32_t kiv_get_item_format_count(const TKIV_MSG* msg, int32_t maxbytes, int32_t* count);
 
 // ---- Formats ----

@@ -38,7 +38,8 @@ KIV_API void KivFree(void* block);
 // The tracker holds up to 524,288 blocks and writes two files in the current directory.
 
 // Switches tracking on (any flag but 0) or off, and notes the flag in "mem.log". Switching on
-// forgets all blocks and begins "malloc.log" afresh. Returns non-zero if that file was opened.
+// forgets all blocks and begins "malloc.log" afresh. Returns 0 for flag 0; else non-zero if the
+// table was made and that file opened.
 KIV_API int32_t KivSetMemLeakCkFlag(int32_t flag);
 KIV_API int32_t KivGetMemLeakCkFlag(void);
 // With tracking on, appends the blocks still allocated to "malloc.log" and then forgets them. To
@@ -47,7 +48,8 @@ KIV_API void PrintMalloc(void);
 
 // ---- Texts ----
 
-// Stores a tracked copy of `src` in *dst and returns it. NULL gives an empty text, never NULL.
+// Stores a tracked copy of `src` in *dst and returns it. NULL gives an empty text; the result is
+// NULL only if the allocation is refused.
 KIV_API char* KivDupStr(char** dst, const char* src);
 // Returns a tracked copy of `src` and stores its length.
 KIV_API char* KivMallocCpyStr(const char* src, int32_t* length);

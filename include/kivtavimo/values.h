@@ -13,18 +13,20 @@
 // and 0 for a code that is no format. -1 for a negative count or a size above INT32_MAX.
 KIV_API int32_t KivCalcBuffSize(uint32_t format, int32_t count);
 
-// A zeroed, tracked buffer for a value. A and J get two bytes more than `count`; an empty value of
-// another format gets NULL.
+// A zeroed, tracked buffer for a value. A and J get two bytes more than `count`. NULL for an empty
+// value of another format, a negative count, a code that is no format, or a refusal.
 KIV_API void* KivAllocBuff(uint32_t format, int32_t count, int32_t mark);
 
 // Copies the smaller of `count` and `max` elements; a NULL `src` stands for zeros. A text is cut at
-// `max` characters, padded with zeros up to `count` and terminated, so `dest` needs max + 1 bytes.
+// `max` characters, padded with zeros up to that smaller number and terminated, so `dest` needs
+// max + 1 bytes.
 // Returns the format, or -1 for a NULL `dest` or an unknown format. LEND copies nothing.
 KIV_API int32_t kiv_set_vdval(void* dest, const void* src, uint32_t format, int32_t count,
                               int32_t max);
 
 // Copies an A or J value to `text`, and of any other value the first element, at most `max` bytes
-// of it, to `number`. Returns the format.
+// of it, to `number`: of an L its first byte, of a code that is no format nothing, and zeros for a
+// NULL `src`. Returns the format.
 KIV_API int32_t KivPtrDataCpy(uint32_t format, char* text, void* number, const void* src,
                               int32_t max);
 

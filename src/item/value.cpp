@@ -117,10 +117,13 @@ int32_t kiv_set_vdval(void* dest, const void* src, uint32_t format, int32_t coun
 }
 
 int32_t KivPtrDataCpy(uint32_t format, char* text, void* number, const void* src, int32_t max) {
+  const int32_t size = std::min(kiv_get_item_unit_size(format), max);
   if (is_text(format)) {
     KivStrCpy(text, static_cast<const char*>(src));
+  } else if (src) {
+    KivMemCpy(number, src, size);
   } else {
-    KivMemCpy(number, src, std::min(kiv_get_item_unit_size(format), max));
+    KivMemSet(number, 0, size);  // As in kiv_set_vdval, no value stands for zeros.
   }
   return static_cast<int32_t>(format);
 }

@@ -146,8 +146,9 @@ char* kiv_edit_vdval(char* out, uint32_t format, const void* value, int32_t hex)
 }
 
 void KivStrToVVal(const char* text, uint32_t format, void* out) {
+  text = view(text).data();  // No text reads as an empty one.
   const auto store = [&](auto element) { std::memcpy(out, &element, sizeof element); };
-  const uint64_t number = parse_decimal(view(text));
+  const uint64_t number = parse_decimal(text);
   switch (format) {
     case ITEM_B:
     case ITEM_BOOLEAN:

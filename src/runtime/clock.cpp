@@ -71,6 +71,7 @@ void KivBeepExt(uint32_t frequency, uint32_t duration, int32_t count, uint32_t p
 void FormatDateTimeExt(char* out, const char* pattern) {
   const platform::LocalTime now = platform::local_time();
   *out = '\0';
+  pattern = view(pattern).data();  // No pattern is an empty one.
   while (*pattern) {
     const Field* field = field_of(*pattern);
     if (!field) {

@@ -63,6 +63,8 @@ TEST_F(Clock, FormatsTheLocalTimeAfterAPattern) {
   char out[20];
   KivFormatDateTime(out, "YYYY-MM");
   EXPECT_STREQ(out, "2013-12");
+  FormatDateTimeExt(out, nullptr);
+  EXPECT_STREQ(out, "") << "no pattern is an empty one";
 }
 
 TEST_F(Clock, IsSetFromATimeText) {

@@ -54,6 +54,13 @@ TEST(Values, GoToATextOrToANumber) {
   EXPECT_EQ(KivPtrDataCpy(ITEM_U8, chars, &number, "\1\2\3\4\5\6\7", 3), ITEM_U8);
   EXPECT_STREQ(chars, "abc");
   EXPECT_EQ(number, 0x030201u);
+
+  EXPECT_EQ(KivPtrDataCpy(ITEM_L, chars, &number, "\4\5\6\7", 4), ITEM_L);
+  EXPECT_EQ(number, 0x030204u) << "a list's unit is one byte";
+  EXPECT_EQ(KivPtrDataCpy(ITEM_U2, chars, &number, nullptr, 4), ITEM_U2);
+  EXPECT_EQ(number, 0x030000u) << "no value is zeros";
+  EXPECT_EQ(KivPtrDataCpy(ITEM_A, chars, &number, nullptr, 4), ITEM_A);
+  EXPECT_STREQ(chars, "");
 }
 
 TEST(Values, TextsArePutTerminatedAndKept) {

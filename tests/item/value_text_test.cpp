@@ -87,6 +87,18 @@ TEST(ValueText, ReadsOneElement) {
   EXPECT_STREQ(text, "abc");
 }
 
+TEST(ValueText, ReadsNoTextAsAnEmptyOne) {
+  for (const uint32_t format : {ITEM_U4, ITEM_F4, ITEM_F8, ITEM_A, ITEM_J}) {
+    uint64_t out = 0x5555555555555555;
+    KivStrToVVal(nullptr, format, &out);
+    const uint64_t touched = format == ITEM_F8                      ? ~0ULL
+                             : format == ITEM_A || format == ITEM_J ? 0xFF
+                                                                    : 0xFFFFFFFF;
+    EXPECT_EQ(out & touched, 0u) << format;
+    EXPECT_EQ(out & ~touched, 0x5555555555555555 & ~touched) << format;
+  }
+}
+
 TEST(ValueText, NamesARangeAndFitsALength) {
   char out[32];
   EXPECT_STREQ(kiv_edit_data_format(out, ITEM_U4, 0, 9), "U4[0..9]");
