@@ -50,13 +50,14 @@ test-win32:
 	$(call build,win32,$(MINGW32))
 	tools/check-exports build/win32/KivTavimo.dll
 
-# The 32-bit DLL, its import library and the headers, in build/dll.
+# The 32-bit DLL, its import library, its module-definition file and the headers, in build/dll.
 dll:
 	$(call build,win32,$(MINGW32),KivTavimo)
 	cmake --install build/win32 --strip --prefix build/dll >/dev/null
 	tools/check-exports build/dll/bin/KivTavimo.dll
+	tools/check-exports build/dll/lib/KivTavimo.def
 	nm build/dll/lib/libKivTavimo.dll.a | grep -q ' __imp__KIV_StartTavimo$$'
-	@echo "build/dll holds bin/KivTavimo.dll, lib/libKivTavimo.dll.a and include/"
+	@echo "build/dll holds bin/KivTavimo.dll, lib/libKivTavimo.dll.a, lib/KivTavimo.def and include/"
 
 # The library installed from a clean build, and the examples built against it.
 test-install:

@@ -5,6 +5,9 @@ set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/KivTavimo)
 set(pkgconfig_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 install(TARGETS KivTavimo EXPORT KivTavimo)
+if(WIN32)
+  install(FILES ${PROJECT_BINARY_DIR}/KivTavimo.def TYPE LIB)
+endif()
 install(DIRECTORY include/ TYPE INCLUDE)
 install(EXPORT KivTavimo NAMESPACE KivTavimo:: FILE KivTavimoConfig.cmake DESTINATION ${package_dir})
 

@@ -18,10 +18,12 @@ struct Value {
 // The size of KivAllocBuff's buffer; 0 where it gives none.
 uint64_t value_buffer_size(uint32_t format, int32_t count);
 
-// A zeroed buffer as KivAllocBuff makes it: none for an empty value, unless that is a text.
+// A zeroed buffer as KivAllocBuff makes it: none for an empty value, unless that is a text. A
+// list's word has a zero byte behind it, since a recipe's copy takes a value of format 0 for a
+// text.
 inline void* make_value_buffer(auto& owner, uint32_t format, int32_t count) {
   const uint64_t size = value_buffer_size(format, count);
-  return size > 0 ? allocate(owner, Block::value, size) : nullptr;
+  return size > 0 ? allocate(owner, Block::value, size + (format == ITEM_L ? 1 : 0)) : nullptr;
 }
 
 // Such a buffer, filled from an application's value as kiv_set_vdval does it: a text ends at its

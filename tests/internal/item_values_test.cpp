@@ -43,6 +43,7 @@ TEST(ItemValues, AreRefusedWhenAnItemIsCutOff) {
   } cases[] = {
       {{}, 0},
       {hex("0102 A50101"), 2},
+      {hex("40 40 40 40"), 4},  // Empty texts without length bytes.
       {hex("0102 A5"), -1},
       {hex("0102 A50201"), -1},
       {hex("0102 A50101 41"), -1},

@@ -54,8 +54,8 @@ KIV_API void KivFreeTRCP_SECNM(TRCP_SECNM* section);
 KIV_API int32_t KivInitTRCP_S15F18_INFO(TRCP_S15F18_INFO* data, int32_t q, int32_t attribute_size,
                                         const char* rcpbody, int32_t section_count, uint32_t rmack,
                                         int32_t error_count);
-// Names the attribute section and gives it `count` free attribute slots, replacing what it held.
-// -1 if the record has no attribute section.
+// Names the attribute section and gives it `count` free attribute slots, replacing what it held; a
+// NULL name keeps the name that it had. -1 if the record has no attribute section.
 KIV_API int32_t KivPutTRCP_S15F18_M_SECNM_INFO(TRCP_S15F18_INFO* data, const char* rcpsecnm,
                                                int32_t count);
 // Stores an attribute in the first free slot of the attribute section. -1 if there is no such

@@ -43,6 +43,8 @@ void get_creation(Reader& in, TRCP_INFO& recipe, uint32_t& rcpupdt) {
 
 // ---- Filling and copying ----
 
+// The value of a parameter of format 0 is read as the text of its word, which every value buffer of
+// a list ends with a zero byte for.
 void copy_parameter(Builder& build, TRCP_PARA& to, TRCP_PARA& from) {
   if (from.format == ITEM_L) {
     from.format = ITEM_A;
@@ -57,22 +59,22 @@ void copy_parameter(Builder& build, TRCP_PARA& to, TRCP_PARA& from) {
 
 namespace kiv {
 
-void copy_recipe(Builder& build, TRCP_INFO& to, const TRCP_INFO& from) {
+void copy_recipe(Builder& build, TRCP_INFO& to, const TRCP_INFO& from, RecipeCopy how) {
   to.rcpspec = copy_text(build, from.rcpspec);
   to.rcpbody = copy_text(build, from.rcpbody);
   to.count = from.count;
-  copy_slots(build, to.parameters, from.parameters, from.count, FreeSlot::becomes_blank,
-             copy_parameter);
+  if (how == RecipeCopy::as_it_stands) {
+    copy_slots(build, to.parameters, from.parameters, from.count, FreeSlot::stays_free,
+               copy_named_value<TRCP_PARA>);
+  } else {
+    copy_slots(build, to.parameters, from.parameters, from.count, FreeSlot::becomes_blank,
+               copy_parameter);
+  }
 }
 
 void* make_recipe_value(Builder& build, uint32_t format, int32_t count, const void* data) {
   void* buffer = nullptr;
-  if (format == ITEM_L) {
-    // copy_parameter takes this word for a text, so it needs a terminator.
-    buffer = allocate(build, Block::value, sizeof(uint32_t) + 1);
-  } else {
-    KivPrepValBuff(build, buffer, format, count, count, data);
-  }
+  KivPrepValBuff(build, buffer, format, count, count, data);
   kiv_set_vdval(buffer, data, format, count, count);
   return buffer;
 }
@@ -111,7 +113,9 @@ int32_t KivPutTRCP_PARA(TRCP_INFO* recipe, const char* rcpparnm, uint32_t format
 }
 
 int32_t KivCopyTRCP_INFO(TRCP_INFO* dst, const TRCP_INFO* src) {
-  return copy_record(dst, src, kRecipe, copy_recipe);
+  return copy_record(dst, src, kRecipe, [](Builder& build, TRCP_INFO& to, const TRCP_INFO& from) {
+    copy_recipe(build, to, from, RecipeCopy::lists_as_texts);
+  });
 }
 
 void KivFreeTRCP_INFO(TRCP_INFO* recipe) {

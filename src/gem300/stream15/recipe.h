@@ -13,8 +13,12 @@ inline constexpr RecordKind kRecipe{Mark::recipe, KivFreeTRCP_INFO};
 constexpr int32_t kMaxSpecifier = 1024;
 constexpr int32_t kMaxRecipeItem = 65536;
 
-// Turns the source's parameters of format 0 into texts, too.
-void copy_recipe(Builder& build, TRCP_INFO& to, const TRCP_INFO& from);
+// How a recipe is copied: as KivCopyTRCP_INFO does, which turns the source's parameters of format 0
+// into texts too and gives a free slot an empty parameter; or as a job's copy takes it, with each
+// parameter's format kept and a free slot left free.
+enum class RecipeCopy { lists_as_texts, as_it_stands };
+
+void copy_recipe(Builder& build, TRCP_INFO& to, const TRCP_INFO& from, RecipeCopy how);
 
 // The buffer for an application's value of a parameter or attribute.
 void* make_recipe_value(Builder& build, uint32_t format, int32_t count, const void* data);

@@ -160,6 +160,8 @@ int32_t KivInitTRCP_S15F18_INFO(TRCP_S15F18_INFO* data, int32_t q, int32_t attri
 int32_t KivPutTRCP_S15F18_M_SECNM_INFO(TRCP_S15F18_INFO* data, const char* rcpsecnm,
                                        int32_t count) {
   if (!data || !data->attribute_section) return -1;
+  // A NULL name keeps the one that the section has.
+  if (!rcpsecnm) rcpsecnm = data->attribute_section->rcpsecnm;
   return set_entry(data->attribute_section, kSection, section_of(rcpsecnm, count));
 }
 

@@ -21,14 +21,24 @@ void get_item_value(Reader& in, TITEM_VAL& item) {
   item.data = value.data;
 }
 
+// The whole items from the reader's position, up to `max`; an item that is cut off or of no format
+// counts too, so that reading it fails.
+int32_t items_ahead(const Reader& in, int32_t max) {
+  int32_t count = 0;
+  for (const uint8_t* at = in.at; count < max && at != in.end; ++count) {
+    const Item item = KivGetItemHdr(at, in.end);
+    if (item.format == LEND) return count + 1;
+    at = item.data + data_size(item);
+  }
+  return count;
+}
+
 }  // namespace
 
 int32_t KivDecodeItemValList(TKIV_MSG* msg, int32_t max, TITEM_VAL** items) {
   *items = nullptr;
   Reader in = begin_get(msg, From::start, Mark::item_values);
-  // Every item takes at least two bytes, so the body bounds the array, and one more slot than a
-  // body of whole items needs finds a stray byte behind them.
-  int32_t capacity = static_cast<int32_t>(std::min<int64_t>(max, (in.end - in.at + 1) / 2));
+  int32_t capacity = items_ahead(in, max);
   make_slots(in, *items, capacity, capacity);
   int32_t count = 0;
   while (count < capacity && in.at != in.end) {

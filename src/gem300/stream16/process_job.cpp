@@ -183,16 +183,6 @@ int32_t decode_reply(TKIV_MSG* msg, TPRJ_ERR_INFO* reply) {
 
 // ---- Copying ----
 
-// A job's recipe is copied as it stands: each parameter keeps its format, a free slot stays free,
-// and a value without a buffer gets none.
-void copy_job_recipe(Builder& build, TRCP_INFO& to, const TRCP_INFO& from) {
-  to.rcpspec = copy_text(build, from.rcpspec);
-  to.count = from.count;
-  copy_slots(build, to.parameters, from.parameters, from.count, FreeSlot::stays_free,
-             copy_named_value<TRCP_PARA>);
-  to.rcpbody = copy_text(build, from.rcpbody);
-}
-
 void copy_job(Builder& build, TPRJ_INFO& to, const TPRJ_INFO& from) {
   to.prjobid = copy_text(build, from.prjobid);
   to.mf = from.mf;
@@ -207,7 +197,7 @@ void copy_job(Builder& build, TPRJ_INFO& to, const TPRJ_INFO& from) {
   if (from.recipe) {
     with_mark(build, Mark::recipe, [&] {
       make_entry(build, to.recipe, [&](Builder&, TRCP_INFO& recipe) {
-        copy_job_recipe(build, recipe, *from.recipe);
+        copy_recipe(build, recipe, *from.recipe, RecipeCopy::as_it_stands);
       });
     });
   }
@@ -254,8 +244,9 @@ int32_t KivPutPrjPauseCeid(TPRJ_INFO* job, uint32_t ceid) {
 
 int32_t KivPutPrjRcpInfo(TPRJ_INFO* job, const TRCP_INFO* recipe) {
   if (!job || !recipe) return -1;
-  return set_entry(job->recipe, kRecipe,
-                   [&](Builder& build, TRCP_INFO& made) { copy_recipe(build, made, *recipe); });
+  return set_entry(job->recipe, kRecipe, [&](Builder& build, TRCP_INFO& made) {
+    copy_recipe(build, made, *recipe, RecipeCopy::lists_as_texts);
+  });
 }
 
 int32_t KivCopyTPRJ_INFO(TPRJ_INFO* dst, const TPRJ_INFO* src) {

@@ -38,7 +38,9 @@ TEST(RecipeRetrieval, IsBuiltByHand) {
   ASSERT_EQ(KivInitTRCP_S15F18_INFO(&data, 2, 2, "b", 0, 0, 0), 0);
   EXPECT_EQ(encode(KIV_EncodeS15F18, &data), 0) << "an unnamed section of no attributes";
   EXPECT_EQ(KivPutTRCP_S15F18_M_SECNM_INFO(&data, "old", 3), 0);
-  EXPECT_EQ(KivPutTRCP_S15F18_M_SECNM_INFO(&data, "g", 1), 0) << "replaces the section";
+  EXPECT_EQ(KivPutTRCP_M_SECNM_ATTR(&data, "x", ITEM_U1, 1, &seven), 0);
+  EXPECT_EQ(KivPutTRCP_S15F18_M_SECNM_INFO(&data, "g", 2), 0) << "replaces name and attributes";
+  EXPECT_EQ(KivPutTRCP_S15F18_M_SECNM_INFO(&data, nullptr, 1), 0) << "keeps the name";
   EXPECT_EQ(KivPutTRCP_M_SECNM_ATTR(&data, "a", ITEM_U1, 1, &seven), 0);
   EXPECT_EQ(KivPutTRCP_M_SECNM_ATTR(&data, "b", ITEM_U1, 1, &seven), -1) << "is full";
   EXPECT_EQ(encoded(KIV_EncodeS15F18, &data),

@@ -354,6 +354,42 @@ TEST(ProcessJob, CopyTakesTheRecipeAsItStands) {
   KivFreeTPRJ_INFO(&job);
 }
 
+// A word of format 0 is taken for a text by a later recipe copy, so every copy keeps it terminated.
+TEST(ProcessJob, RecipeWordOutlastsCopiesOfJobAndRecipe) {
+  auto* recipe = static_cast<TRCP_INFO*>(KivAllocMem(sizeof(TRCP_INFO)));
+  KivInitTRCP_INFO(recipe, "R", nullptr, 1);
+  ASSERT_EQ(KivPutTRCP_PARA(recipe, "n", ITEM_L, 1, "abcd"), 0);
+  TPRJ_INFO job;
+  KivInitTPRJ_INFO(&job, "J", 0, 0, 1, 0, 0);
+  job.recipe = recipe;
+
+  TPRJ_LIST list;
+  KivInitTPRJ_LIST(&list, 1);
+  ASSERT_EQ(KivPutTPRJ_LIST(&list, &job), 0);
+  TPRJ_LIST copies;
+  ASSERT_EQ(KivCopyTPRJ_LIST(&copies, &list), 0);
+  const TRCP_PARA& word = *copies.jobs[0]->recipe->parameters[0];
+  EXPECT_EQ(word.format, ITEM_L);
+  EXPECT_EQ(word.count, 1);
+
+  TPRJ_INFO other;
+  KivInitTPRJ_INFO(&other, "K", 0, 0, 1, 0, 0);
+  ASSERT_EQ(KivPutPrjRcpInfo(&other, copies.jobs[0]->recipe), 0);
+  TRCP_INFO again;
+  ASSERT_EQ(KivCopyTRCP_INFO(&again, other.recipe), 0);
+  for (const TRCP_INFO* held : {copies.jobs[0]->recipe, other.recipe, &again}) {
+    const TRCP_PARA& text = *held->parameters[0];
+    EXPECT_EQ(text.format, ITEM_A);
+    EXPECT_EQ(text.count, 5);
+    EXPECT_STREQ(static_cast<const char*>(text.data), "abcd");
+  }
+  KivFreeTRCP_INFO(&again);
+  KivFreeTPRJ_INFO(&other);
+  KivFreeTPRJ_LIST(&copies);
+  KivFreeTPRJ_LIST(&list);
+  KivFreeTPRJ_INFO(&job);
+}
+
 TEST(ProcessJob, RecipeValueWithoutBufferIsSentEmpty) {
   TPRJ_INFO job;
   TRCP_INFO recipe;
