@@ -33,7 +33,9 @@ template <class T>
 void expect_encodes_alike(bool well_formed, EncodeCall<T> call, const T& source,
                           std::initializer_list<const T*> copies) {
   const Encoded expected = encode_into(kAmpleBuffer, call, &source);
-  if (well_formed) EXPECT_GE(expected.result, 0);
+  if (well_formed) {
+    EXPECT_GE(expected.result, 0);
+  }
   for (const T* copy : copies) {
     const Encoded again = encode_into(kAmpleBuffer, call, copy);
     EXPECT_EQ(again.result, expected.result);
@@ -62,8 +64,8 @@ struct Chains : testing::TestWithParam<Format> {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, Chains, testing::ValuesIn(kFormats),
-                         [](const testing::TestParamInfo<Format>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Format>& tested) {
+                           return std::string(tested.param.name);
                          });
 
 // ---- Recipes in process jobs ----
@@ -555,7 +557,9 @@ TEST(Chains, AttributesInCarrierActions) {
       EXPECT_EQ(KivPutTCACT_CONTENT(&attribute, 0, "LOT", "SUBST"), 0);
       EXPECT_EQ(KivPutTCACT_CONTENT(&attribute, 1, nullptr, nullptr), 0);
     }
-    if (number == 7) EXPECT_EQ(KivPutTCACT_SLOT_INFO(&attribute, 1, 3), 0);
+    if (number == 7) {
+      EXPECT_EQ(KivPutTCACT_SLOT_INFO(&attribute, 1, 3), 0);
+    }
     EXPECT_EQ(KivPutTCACT_INFO(&request, &attribute), 0) << number;
     KivFreeTCACT_PARA(&attribute);
   }
