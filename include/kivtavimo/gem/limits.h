@@ -156,7 +156,8 @@ KIV_API int32_t KivEncodeLimit(TKIV_MSG* msg, uint32_t unused1, uint32_t unused2
                                const TLIMIT_INFO* info);
 KIV_API int32_t KivDecodeLimit(TKIV_MSG* msg, TLIMIT_INFO* info);
 // Allocates the record, stores it in *info and decodes into it. The record is handed out also
-// after a failure, cleared (NULL if it could not be allocated); free it with KivFreeTLIMIT_INFO_ALL.
+// after a failure, cleared, or NULL if it could not be allocated; free it with
+// KivFreeTLIMIT_INFO_ALL.
 KIV_API int32_t KivDecodeLimitExt(TKIV_MSG* msg, TLIMIT_INFO** info);
 
 // S2F46 define variable limit attribute acknowledge:
