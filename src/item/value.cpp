@@ -13,10 +13,10 @@ constexpr bool is_word_sized(uint32_t format) {
   return format == ITEM_L || format == LEND;
 }
 
-// The bytes of a value's elements.
+// The bytes of a value's elements. L and LEND hold one word whatever their count.
 uint64_t elements_size(uint32_t format, int64_t count) {
-  return format == ITEM_L ? kListValueSize
-                          : kiv_get_item_unit_size(format) * std::max<int64_t>(count, 0);
+  return is_word_sized(format) ? kListValueSize
+                               : kiv_get_item_unit_size(format) * std::max<int64_t>(count, 0);
 }
 
 uint64_t buffer_size(uint32_t format, int64_t count) {

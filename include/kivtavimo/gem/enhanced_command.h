@@ -11,7 +11,9 @@
 //   a single value:          count 1, `nested` NULL, value arrays of one entry;
 //   a list of values:        count n, `nested` NULL, value arrays of n entries;
 //   a list of parameters:    count n, `nested` of n slots, value arrays NULL.
-// A parameter of count 0 has no arrays and is a list of nothing.
+// A parameter of count 0 has no arrays and is a list of nothing. A value's buffer is NULL while it
+// is still to be filled, and for a value without elements, except for an A or J text that was put
+// (an empty text).
 
 typedef struct TERCMD_PARA {
   char* cpname;
@@ -19,7 +21,7 @@ typedef struct TERCMD_PARA {
   struct TERCMD_PARA** nested;  // Slots of nested parameters, each of any shape; NULL is free.
   uint32_t* formats;            // Each value's format.
   int32_t* value_counts;        // Each value's elements, or characters for A and J.
-  void** values;                // Each value's buffer; NULL for one without elements.
+  void** values;                // Each value's buffer.
 } TERCMD_PARA;
 
 // ---- The command ----

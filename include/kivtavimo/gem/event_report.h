@@ -123,7 +123,7 @@ KIV_API int32_t KivGetTCE_CONTENT_rpid(const TCE_CONTENT* event, int32_t index, 
 // These two leave a record that has no array as it is.
 KIV_API void KivFreeTCE_CONTENT(TCE_CONTENT* event);
 KIV_API void KivFreeTRP_CONTENT(TRP_CONTENT* report);
-// Clears `data` only.
+// Frees what `data` holds (for L each child, to any depth) and sets it NULL; the other fields stay.
 KIV_API void KivFreeTV_CONTENT(TV_CONTENT* value);
 
 #endif

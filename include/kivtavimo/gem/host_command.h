@@ -10,7 +10,8 @@
 // A parameter, or an element of a list value, which has no name. A value of format L is a list:
 // `count` is its number of elements and `data` an array of `count` pointers to TRCMD_PARA, each
 // NULL (free) or an element that may be a list again. Any other value is `count` elements in a
-// buffer that ends in a zero byte.
+// buffer. A text ends in a zero byte, and so do the elements of a decoded or copied value. An empty
+// value may have no buffer (NULL), but a decoded one has one.
 typedef struct TRCMD_PARA {
   char* cpname;
   uint32_t format;
@@ -69,12 +70,12 @@ typedef struct TRCMD_ERR_INFO {
   uint32_t* cpack;
 } TRCMD_ERR_INFO;
 
-// Clears the record, then makes `count` free slots. -1, with the record left cleared, if the
-// command is NULL or has fewer parameters than `count`.
+// Clears the record, then makes `count` free slots; a count below 1 is stored as 0. -1, with the
+// record left cleared, if the command is NULL or has fewer parameter slots than `count`.
 KIV_API int32_t KivInitTRCMD_ERR_INFO(const TRCMD_INFO* command, TRCMD_ERR_INFO* errors,
                                       uint32_t hcack, int32_t count);
-// Notes parameter `index` of the command in the first free slot. -1 if the command has no such
-// parameter, or if no slot is free.
+// Notes parameter `index` of the command in the first free slot. -1 if `index` lies outside the
+// command's slots, or if no slot is free; a free parameter slot may be noted.
 KIV_API int32_t KivPutTRCMD_ERR_PARA(const TRCMD_INFO* command, TRCMD_ERR_INFO* errors,
                                      int32_t index, uint32_t cpack);
 KIV_API void KivFreeTRCMD_ERR_INFO(TRCMD_ERR_INFO* errors);

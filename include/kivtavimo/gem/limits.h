@@ -84,7 +84,7 @@ typedef struct TLIMIT_RSP_INFO {
   uint32_t vid;
   char* units;
   uint32_t format;      // Of LIMITMIN, LIMITMAX and every deadband.
-  int32_t value_count;  // Decoded: LIMITMAX's elements. Otherwise 0, and never sent.
+  int32_t value_count;  // Decoded: LIMITMAX's elements, which a copy keeps. Else 0. Not sent.
   void* limitmin;       // NULL where there is none.
   void* limitmax;
   int32_t count;
@@ -156,7 +156,8 @@ KIV_API int32_t KivEncodeLimit(TKIV_MSG* msg, uint32_t unused1, uint32_t unused2
                                const TLIMIT_INFO* info);
 KIV_API int32_t KivDecodeLimit(TKIV_MSG* msg, TLIMIT_INFO* info);
 // Allocates the record, stores it in *info and decodes into it. The record is handed out also
-// after a failure, cleared; free it with KivFreeTLIMIT_INFO_ALL.
+// after a failure, cleared, or NULL if it could not be allocated; free it with
+// KivFreeTLIMIT_INFO_ALL.
 KIV_API int32_t KivDecodeLimitExt(TKIV_MSG* msg, TLIMIT_INFO** info);
 
 // S2F46 define variable limit attribute acknowledge:

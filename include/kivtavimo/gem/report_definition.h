@@ -32,8 +32,8 @@ KIV_API int32_t KivPutTRP_LINK(TRP_LIST* list, int32_t index, uint32_t vid);
 // Returns the RPTID of report `index` and stores its number of VID slots in *count; -1 if there is
 // no such report, which a RPTID of 0xFFFFFFFF cannot be told apart from.
 KIV_API int32_t KivGetTRP_LIST_rpid(const TRP_LIST* list, int32_t index, uint32_t* count);
-// Returns the VID in slot `slot` of report `index`, KIV_FREE_WORD for a free slot; -1 if there is
-// no such slot.
+// Returns the VID in slot `slot` of report `index`, KIV_FREE_WORD (which reads as -1) for a free
+// slot; -1 if there is no such slot.
 KIV_API int32_t KivGetTRP_LIST_vid(const TRP_LIST* list, int32_t index, int32_t slot);
 KIV_API void KivFreeTRP_LIST(TRP_LIST* list);
 
@@ -71,8 +71,9 @@ typedef struct TCE_INFO {
   uint32_t* words;
 } TCE_INFO;
 
-// The texts of the copy are never NULL; an array that the source lacks is a zeroed one in the copy,
-// unless the count is below 1.
+// The copy's text, and each text of the source's array, is copied with NULL as an empty text. An
+// array that the source lacks is a zeroed one in the copy, NULL texts included; for a count below 1
+// the copy has no arrays.
 KIV_API int32_t KivCopyTCE_INFO(TCE_INFO* dst, const TCE_INFO* src);
 KIV_API void KivFreeTCE_INFO(TCE_INFO* event);
 

@@ -142,6 +142,24 @@ TEST(HostCommand, IsCopiedFaithfully) {
   KivFreeTRCMD_INFO(&command);
 }
 
+// LEND, like L, is held in one word whatever the count; the copy must not read three.
+TEST(HostCommand, CopiesTheOneWordOfALendValue) {
+  const uint32_t word = 0x01020304;
+  TRCMD_INFO command;
+  TRCMD_INFO copy;
+  KivInitTRCMD_INFO(&command, "RUN", 1);
+  ASSERT_EQ(KivPutTRCMD_INFO(&command, "P", LEND, 3, &word), 0);
+  ASSERT_EQ(KivCopyTRCMD_INFO(&copy, &command), 0);
+  EXPECT_EQ(copy.parameters[0]->count, 3);
+  // The word and a zero byte, the only block of five bytes.
+  const std::string report = take_leak_report();
+  EXPECT_NE(report.find("size=   5  mark="), std::string::npos) << report;
+  KivSetMemLeakCkFlag(0);  // The report has made the tracker forget the blocks.
+  KivFreeTRCMD_INFO(&copy);
+  KivFreeTRCMD_INFO(&command);
+  KivSetMemLeakCkFlag(1);
+}
+
 TEST(HostCommandReply, IsBuiltByHand) {
   TRCMD_HERR_INFO reply;
   EXPECT_EQ(KivInitTRCMD_HERR_INFO(&reply, 0, 1), 0);
