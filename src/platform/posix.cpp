@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 
@@ -126,12 +128,19 @@ bool make_directory(const char* path) {
 Wait wait_for(void* handle, uint32_t ms) {
   const auto descriptor = reinterpret_cast<intptr_t>(handle);
   if (descriptor < 0 || descriptor > INT32_MAX) return Wait::failed;
-  pollfd event{static_cast<int>(descriptor), POLLIN, 0};
-  const int ready = poll(&event, 1, static_cast<int>(ms));
-  // A signal that the application handles ends the slice early, with the event not signalled.
-  if (ready == 0 || (ready < 0 && errno == EINTR)) return Wait::timed_out;
-  if (ready < 0 || (event.revents & (POLLNVAL | POLLERR)) != 0) return Wait::failed;
-  return Wait::signalled;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    // Whole milliseconds, rounded up, so that the wait lasts at least its time.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+    pollfd event{static_cast<int>(descriptor), POLLIN, 0};
+    const int ready = poll(&event, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
+    // A signal that the application handles ends the poll early; the wait goes on for the rest.
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0) return Wait::timed_out;
+    if (ready < 0 || (event.revents & (POLLNVAL | POLLERR)) != 0) return Wait::failed;
+    return Wait::signalled;
+  }
 }
 
 }  // namespace kiv::platform
