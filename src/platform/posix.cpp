@@ -111,6 +111,14 @@ bool same_file(const char* a, const char* b) {
          first.st_ino == second.st_ino;
 }
 
+bool same_file_through_link(const char* a, const char* b) {
+  struct stat first {};
+  struct stat second {};
+  // lstat looks at the names themselves, and finds two entries where one of them is a link.
+  return same_file(a, b) && lstat(a, &first) == 0 && lstat(b, &second) == 0 &&
+         (first.st_dev != second.st_dev || first.st_ino != second.st_ino);
+}
+
 bool current_directory(char* path, uint32_t size) {
   return getcwd(path, size) != nullptr;
 }

@@ -85,6 +85,9 @@ int32_t kiv::KivRemoveFile(const char* path) {
 
 int32_t kiv::KivRenameFileRetry(const char* from, const char* to) {
   if (!platform::exists(from)) return -1;
+  // Where one name is a link to the other's file, the removal and the rename would leave a link to
+  // itself or take away one of the names: nothing is changed, and the file keeps its old name.
+  if (platform::same_file_through_link(from, to)) return -1;
   if (platform::same_file(from, to)) {
     std::rename(from, to);  // At most a change of case.
     return 0;
