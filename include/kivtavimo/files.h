@@ -12,7 +12,8 @@
 // name.
 KIV_API char* kiv_decode_file_name(char* name);
 // Writes twice each backslash that no other backslash follows, and once one that another follows,
-// so a run of n backslashes grows to n + 1. name needs room for twice its length. Returns name.
+// so a run of n backslashes grows to n + 1. name needs room for twice its length, plus the
+// terminator; where memory is refused it is left as it was. Returns name.
 KIV_API char* kiv_encode_file_name(char* name);
 // Copies the path up to its first dot, or all of it.
 KIV_API void kiv_get_file_name(char* dst, const char* path);
@@ -30,7 +31,8 @@ KIV_API int32_t kiv_ck_file_exist(const char* path);
 // keeps its old name, and the file of the new name is gone.
 KIV_API int32_t kiv_rename_file(const char* path, const char* ext);
 // Creates each missing directory of the path and returns 0; -1 when one can be neither entered
-// nor created (those created before it stay). A path that starts without a drive, such as C:, is
+// nor created (those created before it stay), and, creating nothing, when memory is refused or the
+// current directory is longer than 4095 bytes. A path that starts without a drive, such as C:, is
 // taken from the root, not from the current directory; on a system without drives a leading drive
 // names the root. The current directory is changed during the call and restored at its end.
 KIV_API int32_t kiv_create_directory(const char* path);

@@ -125,6 +125,13 @@ TEST(Directories, AreCreatedPartByPart) {
 #ifndef _WIN32
   EXPECT_EQ(kiv_create_directory((here / "x:y" / "z").string().c_str()), 0);
   EXPECT_TRUE(fs::is_directory(here / "x:y" / "z")) << "a colon further on is no drive";
+
+  // A Shift-JIS character whose second byte is a backslash, at the end of a path and before a
+  // separator.
+  EXPECT_EQ(kiv_create_directory((here / "\x83\\").string().c_str()), 0);
+  EXPECT_TRUE(fs::is_directory(here / "\x83\\"));
+  EXPECT_EQ(kiv_create_directory((here / "\x95\\" / "x").string().c_str()), 0);
+  EXPECT_TRUE(fs::is_directory(here / "\x95\\" / "x"));
 #endif
 
   write_file(here / "file", "");
