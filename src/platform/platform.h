@@ -67,8 +67,8 @@ bool make_directory(const char* path);
 enum class Wait { signalled, timed_out, failed };
 
 // Waits up to `ms`, as a monotonic clock counts them, for the handle to be signalled; a signal that
-// the application handles does not shorten the wait. On POSIX the handle is a file descriptor cast to
-// a pointer, signalled while it is readable; the wait consumes nothing.
+// the application handles does not shorten the wait. On POSIX the handle is a file descriptor cast
+// to a pointer, signalled while it is readable; the wait consumes nothing.
 Wait wait_for(void* handle, uint32_t ms);
 
 }  // namespace kiv::platform
