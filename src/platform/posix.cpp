@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 
@@ -133,16 +132,25 @@ bool make_directory(const char* path) {
 
 // ---- Events ----
 
+namespace {
+
+int64_t monotonic_ns() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
+}
+
+}  // namespace
+
 Wait wait_for(void* handle, uint32_t ms) {
   const auto descriptor = reinterpret_cast<intptr_t>(handle);
   if (descriptor < 0 || descriptor > INT32_MAX) return Wait::failed;
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+  const int64_t end = monotonic_ns() + int64_t{ms} * 1000000;
   for (;;) {
     // Whole milliseconds, rounded up, so that the wait lasts at least its time.
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+    const int64_t left = std::max<int64_t>(end - monotonic_ns() + 999999, 0) / 1000000;
     pollfd event{static_cast<int>(descriptor), POLLIN, 0};
-    const int ready = poll(&event, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
+    const int ready = poll(&event, 1, static_cast<int>(left));
     // A signal that the application handles ends the poll early; the wait goes on for the rest.
     if (ready < 0 && errno == EINTR) continue;
     if (ready == 0) return Wait::timed_out;
