@@ -24,8 +24,8 @@ KIV_API int32_t kiv_ck_file_exist(const char* path);
 // Moves the file to its name without the last four characters, followed by `ext` (".bak"
 // replaces ".txt"). A file of the new name is removed first; then the move is retried for up to a
 // second while the file is held open elsewhere. 0 once the file bears the new name, or already
-// did: the new name is another name of the same file (a second hard link, or on Windows the same
-// name in another case). -1, changing nothing, for a missing file, a path shorter than four
+// did: the new name is the path itself, a second hard link of the file, or on Windows the same
+// name in another case. -1, changing nothing, for a missing file, a path shorter than four
 // characters, refused memory, and where one name is a symbolic link to the other's file or both
 // link to one file (not looked at on Windows). -1 also for a rename that kept failing: the file
 // keeps its old name, and the file of the new name is gone.
