@@ -42,11 +42,11 @@ KIV_API char* kiv_kiv_trim_trail(char* s);
 KIV_API void kiv_to_upper(char* dst, const char* src);
 // Copies src into dst in lower case, and lowers src itself as well.
 KIV_API void kiv_to_lower(char* dst, char* src);
-// Appends spaces until s has n characters.
+// Appends spaces until s has n characters; s needs room for n + 1 bytes.
 KIV_API void kiv_space_pad(char* s, int32_t n);
 // The same, returning s.
 KIV_API char* kiv_exp_str(char* s, uint32_t n);
-// Writes exactly n characters of src, padded with spaces, and a NUL: dst holds n + 1 bytes.
+// Writes the first n characters of src, padded with spaces to n, and a NUL: dst holds n + 1 bytes.
 KIV_API void kiv_name_cpy(char* dst, const char* src, uint32_t n);
 // At the first space among the first n characters, ends the text.
 KIV_API void kiv_cut_space(char* s, int32_t n);
@@ -89,7 +89,8 @@ KIV_API int32_t kiv_a2toi(const char* text);
 KIV_API int32_t kiv_a3toi(const char* text);
 // The first two characters as hexadecimal digits, unchecked, or the one of a shorter text.
 KIV_API uint32_t kiv_x2toi(const char* text);
-// The text's last sixteen hexadecimal digits as an eight-byte big-endian number.
+// The text's last sixteen characters as hexadecimal digits of an eight-byte big-endian number;
+// other characters give other values, unchecked.
 KIV_API void kiv_a8toi(uint8_t dst[8], const char* text);
 // Shifts the n-byte big-endian number in buf one hexadecimal digit towards its first byte.
 KIV_API void kiv_shift_r_4(uint8_t* buf, int32_t n);
@@ -109,10 +110,12 @@ KIV_API int32_t kiv_get_sxfy_from_str(const char* text, uint32_t* s, uint32_t* f
 KIV_API int32_t kiv_ck_dflt_esc(int32_t c);
 // The byte of an escape letter, or -1.
 KIV_API int32_t kiv_get_esc_char(int32_t letter);
-// Writes src with escapes; dst may be src and needs four times its length, plus one. Returns dst.
+// Writes src with escapes; dst may be src and needs four times its length, plus one. Where memory
+// for the copy that writing in place needs is refused, dst is left as it was. Returns dst.
 KIV_API char* kiv_str_encode(char* dst, const char* src);
-// Resolves the escapes, also \dnnn in decimal; an escape cut short by the end of the text, or of an
-// unknown letter, is copied unchanged. dst may be src. Returns dst.
+// Resolves the escapes, also \dnnn in decimal; an escape cut short by the end of the text, one
+// whose digits would end inside a Shift-JIS character, and a backslash before an unknown letter or
+// a Shift-JIS character are copied unchanged. dst may be src. Returns dst.
 KIV_API char* kiv_str_decode(char* dst, const char* src);
 
 #endif

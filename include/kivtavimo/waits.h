@@ -20,7 +20,8 @@ KIV_API TKIV_MSG** KivFreeMsgMem(TKIV_MSG** msg);
 
 // ---- Waits ----
 // A wait watches the application's event in slices of 10 ms, up to `ms` (at least one slice), and
-// reads the flag before each slice, so that another thread can cut it short. On Windows `event`
+// reads the flag before each slice, so that another thread can cut it short. A slice lasts its
+// 10 ms even where a signal that the application handles arrives during it. On Windows `event`
 // is an event handle. On other systems it is a file descriptor cast to a pointer, such as an
 // eventfd's or a pipe's reading end, which is signalled while it is readable; the wait reads
 // nothing from it.

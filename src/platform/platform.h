@@ -43,6 +43,9 @@ bool set_local_time(const LocalTime& time);
 bool exists(const char* path);
 // Whether the two paths name the same file, which exists.
 bool same_file(const char* a, const char* b);
+// Whether they name the same file through a symbolic link: one is a link to the other, or both
+// link to a third. Windows: never, since its names are compared as texts.
+bool same_file_through_link(const char* a, const char* b);
 
 // How the parts of a path are joined. Where the system has no drives, a drive part such as C:
 // names the root.
@@ -63,8 +66,9 @@ bool make_directory(const char* path);
 
 enum class Wait { signalled, timed_out, failed };
 
-// Waits up to `ms` for the handle to be signalled. On POSIX the handle is a file descriptor cast to
-// a pointer, signalled while it is readable; the wait consumes nothing.
+// Waits up to `ms`, as a monotonic clock counts them, for the handle to be signalled; a signal that
+// the application handles does not shorten the wait. On POSIX the handle is a file descriptor cast
+// to a pointer, signalled while it is readable; the wait consumes nothing.
 Wait wait_for(void* handle, uint32_t ms);
 
 }  // namespace kiv::platform

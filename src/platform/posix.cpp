@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -109,6 +110,14 @@ bool same_file(const char* a, const char* b) {
          first.st_ino == second.st_ino;
 }
 
+bool same_file_through_link(const char* a, const char* b) {
+  struct stat first {};
+  struct stat second {};
+  // lstat looks at the names themselves, and finds two entries where one of them is a link.
+  return same_file(a, b) && lstat(a, &first) == 0 && lstat(b, &second) == 0 &&
+         (first.st_dev != second.st_dev || first.st_ino != second.st_ino);
+}
+
 bool current_directory(char* path, uint32_t size) {
   return getcwd(path, size) != nullptr;
 }
@@ -123,15 +132,31 @@ bool make_directory(const char* path) {
 
 // ---- Events ----
 
+namespace {
+
+int64_t monotonic_ns() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
+}
+
+}  // namespace
+
 Wait wait_for(void* handle, uint32_t ms) {
   const auto descriptor = reinterpret_cast<intptr_t>(handle);
   if (descriptor < 0 || descriptor > INT32_MAX) return Wait::failed;
-  pollfd event{static_cast<int>(descriptor), POLLIN, 0};
-  const int ready = poll(&event, 1, static_cast<int>(ms));
-  // A signal that the application handles ends the slice early, with the event not signalled.
-  if (ready == 0 || (ready < 0 && errno == EINTR)) return Wait::timed_out;
-  if (ready < 0 || (event.revents & (POLLNVAL | POLLERR)) != 0) return Wait::failed;
-  return Wait::signalled;
+  const int64_t end = monotonic_ns() + int64_t{ms} * 1000000;
+  for (;;) {
+    // Whole milliseconds, rounded up, so that the wait lasts at least its time.
+    const int64_t left = std::max<int64_t>(end - monotonic_ns() + 999999, 0) / 1000000;
+    pollfd event{static_cast<int>(descriptor), POLLIN, 0};
+    const int ready = poll(&event, 1, static_cast<int>(left));
+    // A signal that the application handles ends the poll early; the wait goes on for the rest.
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0) return Wait::timed_out;
+    if (ready < 0 || (event.revents & (POLLNVAL | POLLERR)) != 0) return Wait::failed;
+    return Wait::signalled;
+  }
 }
 
 }  // namespace kiv::platform

@@ -64,6 +64,10 @@ bool same_file(const char* a, const char* b) {
   return exists(a) && _stricmp(a, b) == 0;
 }
 
+bool same_file_through_link(const char*, const char*) {
+  return false;
+}
+
 bool current_directory(char* path, uint32_t size) {
   const DWORD length = GetCurrentDirectoryA(size, path);
   return length > 0 && length < size;

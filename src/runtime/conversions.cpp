@@ -171,39 +171,34 @@ char* kiv_str_encode(char* dst, const char* src) {
   return dst;
 }
 
-// The text never grows, so it is written in place ahead of what is read.
+// The text never grows, so it is written in place behind what is read.
 char* kiv_str_decode(char* dst, const char* src) {
-  const size_t length = std::strlen(src);
-  const std::string_view text(src, length);
   char* out = dst;
-  for (size_t i = 0; i < length;) {
-    const size_t rest = length - i;
-    const char c = text[i];
-    const char letter = rest > 1 ? text[i + 1] : '\0';
-    if (is_lead_byte(c)) {
-      const size_t size = character_length(src + i);
-      std::memmove(out, src + i, size);
-      out += size;
-      i += size;
-    } else if (c != '\\' || rest == 1) {
-      *out++ = c;
-      ++i;
-    } else if ((letter == 'x' || letter == 'X') && rest >= 4) {
-      *out++ = static_cast<char>(kiv_x2toi(src + i + 2));
-      i += 4;
-    } else if ((letter == 'd' || letter == 'D') && rest >= 5) {
-      *out++ = static_cast<char>(kiv_a3toi(src + i + 2));
-      i += 5;
-    } else if (const int32_t code = kiv_get_esc_char(letter); code >= 0) {
-      *out++ = static_cast<char>(code);
-      i += 2;
-    } else {
-      // An unknown letter, or an escape cut short, stays as it stands.
-      *out++ = c;
-      *out++ = letter;
-      i += 2;
+  const auto copy = [&](const char* at, size_t length) {
+    std::memmove(out, at, length);
+    out += length;
+    return length;
+  };
+  each_character(src, [&](const char* at, size_t length) -> size_t {
+    if (length == 2 || *at != '\\' || !at[1]) return copy(at, length);
+    const char letter = at[1];
+    // The digits of an escape are bytes; they must not end inside a Shift-JIS pair.
+    if ((letter == 'x' || letter == 'X') && characters_length(at + 2, 2) == 2) {
+      *out++ = static_cast<char>(kiv_x2toi(at + 2));
+      return 4;
     }
-  }
+    if ((letter == 'd' || letter == 'D') && characters_length(at + 2, 3) == 3) {
+      *out++ = static_cast<char>(kiv_a3toi(at + 2));
+      return 5;
+    }
+    if (const int32_t code = kiv_get_esc_char(letter); code >= 0) {
+      *out++ = static_cast<char>(code);
+      return 2;
+    }
+    // An unknown letter, or an escape cut short, stays as it stands: the backslash and the whole
+    // character after it.
+    return copy(at, 1 + character_length(at + 1));
+  });
   *out = '\0';
   return dst;
 }

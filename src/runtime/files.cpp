@@ -21,6 +21,22 @@ bool is_separator(char c) {
   return c == '\\' || c == '/';
 }
 
+// The bytes of the path's character at `at`. A Shift-JIS pair may end in a backslash, which is then
+// part of a name; no pair ends in a slash, so a slash after a lead byte separates, as it does in
+// names of other encodings that hold such bytes.
+size_t path_character_length(const char* at) {
+  return at[1] == '/' ? 1 : character_length(at);
+}
+
+// The bytes up to the next separator or the end.
+size_t part_length(const char* part) {
+  size_t length = 0;
+  while (part[length] && !is_separator(part[length])) {
+    length += path_character_length(part + length);
+  }
+  return length;
+}
+
 }  // namespace
 
 // ---- Names ----
@@ -85,6 +101,9 @@ int32_t kiv::KivRemoveFile(const char* path) {
 
 int32_t kiv::KivRenameFileRetry(const char* from, const char* to) {
   if (!platform::exists(from)) return -1;
+  // Where one name is a link to the other's file, the removal and the rename would leave a link to
+  // itself or take away one of the names: nothing is changed, and the file keeps its old name.
+  if (platform::same_file_through_link(from, to)) return -1;
   if (platform::same_file(from, to)) {
     std::rename(from, to);  // At most a change of case.
     return 0;
@@ -124,14 +143,16 @@ int32_t kiv_create_directory(const char* path) {
 
   std::strcpy(parts.get(), path);
   kiv_strip_double_quote(parts.get());
-  char* end = parts.get() + std::strlen(parts.get());
-  if (end > parts.get() && is_separator(end[-1])) *--end = '\0';
+  char* end = parts.get();
+  char* last = end;
+  for (; *end; end += path_character_length(end)) last = end;
+  if (end > parts.get() && is_separator(*last)) *(end = last) = '\0';
 
   int32_t result = 0;
   char* out = prefix.get();
   *out = '\0';
   for (char* part = parts.get(); part < end && result == 0;) {
-    const size_t size = std::strcspn(part, "\\/");
+    const size_t size = part_length(part);
     part[size] = '\0';
     if (size == 0) {
       // An empty part, as between two separators.

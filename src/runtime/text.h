@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 namespace kiv {
 
@@ -49,13 +50,27 @@ inline size_t character_length(const char* text) {
   return is_lead_byte(text[0]) && text[1] ? 2 : 1;
 }
 
-// Calls step(at, length) for each character of the text: a Shift-JIS pair, or one byte.
+// The whole characters that begin at `text` and take its next n bytes: n bytes, or n + 1 where
+// the last of them begins a Shift-JIS pair, or fewer where the text ends first.
+inline size_t characters_length(const char* text, size_t n) {
+  size_t length = 0;
+  while (length < n && text[length]) length += character_length(text + length);
+  return length;
+}
+
+// Calls step(at, length) for each character of the text: a Shift-JIS pair, or one byte. A step
+// may return how many bytes of the text it took, at least the character's own, so that what it
+// reads beyond the character is not walked again; one that returns nothing takes the character.
 template <typename Char>
 void each_character(Char* text, auto&& step) {
   while (*text) {
     const size_t length = character_length(text);
-    step(text, length);
-    text += length;
+    if constexpr (std::is_void_v<decltype(step(text, length))>) {
+      step(text, length);
+      text += length;
+    } else {
+      text += std::max<size_t>(step(text, length), length);
+    }
   }
 }
 

@@ -8,6 +8,9 @@
 #include <unistd.h>
 #endif
 
+#include <atomic>
+#include <chrono>
+
 #include "support/support.h"
 
 namespace {
@@ -118,6 +121,52 @@ TEST(Wait, OutlastsAHandledSignal) {
   const int32_t go_on = 0;
   EXPECT_EQ(KivWaitForEvent(event.get(), 2000, &go_on), 0);
   sigaction(SIGALRM, &before, nullptr);
+}
+
+// A handled signal every millisecond while it lasts; the handler signals the event, where one is
+// given, at the 300th.
+struct SignalStream {
+  static constexpr int kSignalsBeforeEvent = 300;
+  static inline std::atomic<int> count = 0;
+  static inline int event_end = -1;
+  struct sigaction before {};
+
+  explicit SignalStream(int end) {
+    count = 0;
+    event_end = end;
+    struct sigaction on_timer {};
+    on_timer.sa_handler = [](int) {
+      if (++count == kSignalsBeforeEvent && event_end >= 0) {
+        [[maybe_unused]] const ssize_t n = write(event_end, "!", 1);
+      }
+    };
+    EXPECT_EQ(sigaction(SIGALRM, &on_timer, &before), 0);
+    itimerval every{};
+    every.it_interval.tv_usec = every.it_value.tv_usec = 1000;
+    EXPECT_EQ(setitimer(ITIMER_REAL, &every, nullptr), 0);
+  }
+  ~SignalStream() {
+    const itimerval stop{};
+    setitimer(ITIMER_REAL, &stop, nullptr);
+    sigaction(SIGALRM, &before, nullptr);
+  }
+};
+
+TEST(Wait, LastsItsTimeUnderAStreamOfSignals) {
+  const int32_t go_on = 0;
+  {
+    // 200 slices: a signal that ended a slice and counted it whole would end the wait before the
+    // 300th signal.
+    const Event event;
+    const SignalStream signals(event.ends[1]);
+    EXPECT_EQ(KivWaitForEvent(event.get(), 2000, &go_on), 0);
+  }
+  const Event event;
+  const SignalStream signals(-1);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(KivWaitForEvent(event.get(), 200, &go_on), -1);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150))
+      << "not cut short by the signals";
 }
 #endif
 

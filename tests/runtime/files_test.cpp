@@ -71,6 +71,32 @@ TEST(Files, AreFoundAndRenamed) {
 #endif
 }
 
+#ifndef _WIN32
+TEST(Files, AreNotRenamedOntoTheirOwnLink) {
+  // What each name is: a link to the file that it names, or a file where it names none.
+  const struct {
+    std::string source;
+    std::string target;
+  } cases[] = {
+      {"data.bak", ""},  // The rename would turn the target into a link to itself.
+      {"", "data.txt"},
+      {"third", "third"},
+  };
+  for (const auto& c : cases) {
+    write_file("third", "third");
+    for (const auto& [name, link] : {std::pair{"data.txt", c.source}, {"data.bak", c.target}}) {
+      link.empty() ? write_file(name, name) : fs::create_symlink(link, name);
+    }
+    EXPECT_EQ(kiv_rename_file("data.txt", ".bak"), -1) << c.source << " " << c.target;
+    for (const auto& [name, link] : {std::pair{"data.txt", c.source}, {"data.bak", c.target}}) {
+      EXPECT_EQ(fs::is_symlink(name), !link.empty()) << name << " stays";
+      EXPECT_EQ(file_text(name), link.empty() ? name : link) << name << " keeps its data";
+    }
+    for (const char* name : {"data.txt", "data.bak", "third"}) fs::remove(name);
+  }
+}
+#endif
+
 // The folder's path as the library expects it: with backslashes, as on Windows.
 std::string windows_path(const fs::path& path) {
   std::string text = path.string();
@@ -99,6 +125,13 @@ TEST(Directories, AreCreatedPartByPart) {
 #ifndef _WIN32
   EXPECT_EQ(kiv_create_directory((here / "x:y" / "z").string().c_str()), 0);
   EXPECT_TRUE(fs::is_directory(here / "x:y" / "z")) << "a colon further on is no drive";
+
+  // A Shift-JIS character whose second byte is a backslash, at the end of a path and before a
+  // separator.
+  EXPECT_EQ(kiv_create_directory((here / "\x83\\").string().c_str()), 0);
+  EXPECT_TRUE(fs::is_directory(here / "\x83\\"));
+  EXPECT_EQ(kiv_create_directory((here / "\x95\\" / "x").string().c_str()), 0);
+  EXPECT_TRUE(fs::is_directory(here / "\x95\\" / "x"));
 #endif
 
   write_file(here / "file", "");

@@ -273,9 +273,18 @@ TEST(Escapes, AreWrittenAndRead) {
     std::string_view escaped;
     std::string_view text;
   } reads[] = {
-      {"\\d065", "A"},    {"\\X41", "A"},         {"\\q", "\\q"},
-      {"\\", "\\"},       {"\\x4", "\\x4"},  // Cut short: stays as it stands.
-      {"\\d12", "\\d12"}, {"end\x82", "end\x82"},
+      {"\\d065", "A"},
+      {"\\X41", "A"},
+      {"\\q", "\\q"},
+      {"\\", "\\"},
+      {"\\x4", "\\x4"},  // Cut short: stays as it stands.
+      {"\\d12", "\\d12"},
+      {"end\x82", "end\x82"},
+      // A Shift-JIS pair whose second byte is a backslash stays whole after a backslash, and
+      // where the digits of an escape would end inside it.
+      {"\\\x83\\n", "\\\x83\\n"},
+      {"\\x1\x83\\n", "\\x1\x83\\n"},
+      {"\\d12\x83\\n", "\\d12\x83\\n"},
   };
   for (const auto& c : reads) {
     EXPECT_EQ(decoded_text(c.escaped), c.text) << testing::PrintToString(c.escaped);
