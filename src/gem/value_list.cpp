@@ -41,9 +41,12 @@ TV_VALUE* value_at(const TV_VALUE_LIST* list, int32_t index) {
 
 // V: any item, or L,n {V}
 void put_tree(Writer& out, const TV_VALUE& value) {
-  const TV_VALUE_LIST* list = nested_list(value);
-  if (!list) return put_value(out, value);
-  put_each_until_failure(out, list->entries, list->count, put_tree);
+  if (value.format != ITEM_L) return put_value(out, value);
+  nest(out, [&] {
+    const TV_VALUE_LIST* list = nested_list(value);
+    if (!list) return put_value(out, value);
+    put_each_until_failure(out, list->entries, list->count, put_tree);
+  });
 }
 
 void get_values(Reader& in, TV_VALUE_LIST& list, const ValueRule& rule);

@@ -21,7 +21,7 @@ constexpr ValueRule kVariableValue{.max_elements = 32768, .storage = Storage::te
 // V: any item, or L,n {V}
 void put_variable(Writer& out, const TS6F11_V_INFO& value) {
   if (value.format != ITEM_L) return put_value(out, value);
-  put_each_until_failure(out, value.children, value.count, put_variable);
+  nest(out, [&] { put_each_until_failure(out, value.children, value.count, put_variable); });
 }
 
 void get_variable(Reader& in, TS6F11_V_INFO& value) {
