@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kDeepest = 256;  // Lists within a value.
 constexpr int kTooDeepForTheStack = 200000;
-constexpr size_t kRoomForTheDeepest = 1 << 20;  // So that a tree too deep is not cut off by its end.
+constexpr size_t kRoomForTheDeepest = 1
+                                      << 20;  // So that a tree too deep is not cut off by its end.
 
 uint8_t one = 1;
 char p_name[] = "P";
@@ -120,7 +121,8 @@ struct Tree {
 };
 
 template <class Built, class Record>
-Tree tree(const char* name, Bytes (*body)(int), int32_t (*decode_call)(const uint8_t*, int32_t, Record*),
+Tree tree(const char* name, Bytes (*body)(int),
+          int32_t (*decode_call)(const uint8_t*, int32_t, Record*),
           int32_t (*encode_call)(uint8_t*, int32_t, const Record*, uint32_t*),
           void (*release)(Record*)) {
   return {

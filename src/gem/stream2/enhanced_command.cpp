@@ -94,8 +94,8 @@ void put_cepval(Writer& out, const TERCMD_PARA& parameter) {
       });
     });
   }
-  const bool is_single = parameter.count == 1 && holds_values(parameter) &&
-                         parameter.formats[0] != ITEM_L;
+  const bool is_single =
+      parameter.count == 1 && holds_values(parameter) && parameter.formats[0] != ITEM_L;
   if (is_single) return put_values(out, parameter);
   nest(out, [&] { put_values(out, parameter); });
 }
