@@ -40,7 +40,7 @@ KIV_API int32_t KivGetTV_VALUE_LIST_vid(const TV_VALUE_LIST* list, int32_t index
 // Copies a filled slot's value into `dest`: a text with its terminator, the count of a list as a
 // 32-bit word, or else count elements. -1 for an index outside the list or a free slot.
 KIV_API int32_t KivGetTV_VALUE_LIST_V_value(const TV_VALUE_LIST* list, int32_t index, void* dest);
-// Frees the values, nested lists and all.
+// Frees the values, nested lists and all, to any depth.
 KIV_API void KivFreeTV_VALUE_LIST(TV_VALUE_LIST* list);
 
 // V: one item of at most 262,144 data bytes, or L,n {V}
