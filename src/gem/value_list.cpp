@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "item/codec.h"
 
@@ -41,9 +42,12 @@ TV_VALUE* value_at(const TV_VALUE_LIST* list, int32_t index) {
 
 // V: any item, or L,n {V}
 void put_tree(Writer& out, const TV_VALUE& value) {
-  const TV_VALUE_LIST* list = nested_list(value);
-  if (!list) return put_value(out, value);
-  put_each_until_failure(out, list->entries, list->count, put_tree);
+  if (value.format != ITEM_L) return put_value(out, value);
+  nest(out, [&] {
+    const TV_VALUE_LIST* list = nested_list(value);
+    if (!list) return put_value(out, value);
+    put_each_until_failure(out, list->entries, list->count, put_tree);
+  });
 }
 
 void get_values(Reader& in, TV_VALUE_LIST& list, const ValueRule& rule);
@@ -146,9 +150,34 @@ int32_t KivGetTV_VALUE_LIST_V_value(const TV_VALUE_LIST* list, int32_t index, vo
   return 0;
 }
 
+// A tree of any depth, without recursion: entries go from the last slot to the first. On the way
+// down through an L value, its slot keeps the value above it and its `data` the list that holds it:
+// the way back up.
 void KivFreeTV_VALUE_LIST(TV_VALUE_LIST* list) {
   if (!list) return;
-  free_slots(list->entries, list->count, free_value);
+  TV_VALUE_LIST* at = list;
+  TV_VALUE* holder = nullptr;  // The value whose nested list `at` is.
+  for (;;) {
+    if (at->entries && at->count > 0) {
+      TV_VALUE*& slot = at->entries[--at->count];
+      if (TV_VALUE_LIST* nested = slot ? nested_list(*slot) : nullptr) {
+        slot->data = at;
+        holder = std::exchange(slot, holder);
+        at = nested;
+        continue;
+      }
+      if (slot) release(slot->data);
+      release(slot);
+      continue;
+    }
+    release(at->entries);
+    if (!holder) break;
+    release(at);
+    at = static_cast<TV_VALUE_LIST*>(holder->data);
+    TV_VALUE*& slot = at->entries[at->count];
+    release(holder);
+    holder = std::exchange(slot, nullptr);
+  }
   *list = {};
 }
 

@@ -14,8 +14,6 @@
 
 namespace kiv {
 
-constexpr int32_t kMaxNesting = 256;
-
 // Where reading starts: at the body's first item, or at the record's position.
 enum class From { start, position };
 

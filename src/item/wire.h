@@ -18,6 +18,8 @@ static_assert(std::endian::native == std::endian::little,
 constexpr int32_t kMaxItemLength = 0xFFFFFF;
 constexpr int32_t kMaxShortLength = 0xFF;  // What one length byte holds.
 constexpr int32_t kShortHeaderSize = 2;
+// How deep lists may nest within a value. Readers refuse a deeper one, and writers do not send it.
+constexpr int32_t kMaxNesting = 256;
 
 // ---- Elements ----
 

@@ -21,6 +21,7 @@ struct Writer {
   AfterFailure after_failure;
   int32_t failures = 0;
   int32_t status = 0;  // The first failure: -1 or an item code.
+  int32_t nesting = 0;
 };
 
 // Opens a writer behind the items that the record holds.
@@ -118,6 +119,15 @@ void put_each_until_failure(Writer& out, T* const* slots, int32_t count, auto&& 
   put_each(out, slots, count, [&](Writer&, const T& entry) {
     if (out.failures == earlier_failures) put_entry(out, entry);
   });
+}
+
+// Runs put(), which writes a list within a value. Every recursion goes through here, so that a tree
+// is refused at the depth at which a reader would refuse it, and before it can exhaust the stack.
+inline void nest(Writer& out, auto&& put) {
+  if (out.nesting == kMaxNesting) return fail(out);
+  ++out.nesting;
+  put();
+  --out.nesting;
 }
 
 // L,count {format word}

@@ -71,6 +71,27 @@ TEST(ValueList, IsBuiltByHand) {
   EXPECT_EQ(list.entries, nullptr);
 }
 
+// Put goes down one level at a time; the encoder refuses the tree and Free releases it, and neither
+// walks it by recursion. What is left shows under the sanitizers.
+TEST(ValueList, IsFreedAtAnyDepth) {
+  const uint8_t one = 1;
+  KivSetMemLeakCkFlag(0);  // The tree has more blocks than the tracker holds.
+  TV_VALUE_LIST top;
+  KivInitTV_VALUE_LIST(&top, 2);
+  TV_VALUE_LIST* list = &top;
+  for (int level = 0; level < 200000; ++level) {
+    ASSERT_EQ(KivPutTV_VALUE_LIST(list, 0, ITEM_U1, 1, &one), 0);
+    ASSERT_EQ(KivPutTV_VALUE_LIST(list, 0, ITEM_L, 2, nullptr), 0);
+    list = static_cast<TV_VALUE_LIST*>(list->entries[1]->data);
+  }
+  KivPutTV_VALUE_LIST(list, 0, ITEM_U1, 1, &one);
+  KivPutTV_VALUE_LIST(list, 0, ITEM_U1, 1, &one);
+  written_by(KivEncodeTV_VALUE_LIST, &top, -1);
+  KivFreeTV_VALUE_LIST(&top);
+  EXPECT_EQ(top.entries, nullptr);
+  KivSetMemLeakCkFlag(1);
+}
+
 TEST(ValueList, RefusesValuesThatCannotBeHeld) {
   TV_VALUE_LIST list;
   KivInitTV_VALUE_LIST(&list, 1);

@@ -24,6 +24,7 @@ KIV_API int32_t KivPutTS6F11_V_INFO_L(TS6F11_V_INFO* list, uint32_t vid, uint32_
                                       int32_t count, const void* data);
 // A free slot becomes an empty list in the copy, and a text ends at its first zero byte.
 KIV_API int32_t KivCopyTS6F11_V_INFO(TS6F11_V_INFO* dst, const TS6F11_V_INFO* src);
+// Releases a tree of any depth and clears the node, whose own block stays with its holder.
 KIV_API void KivFreeTS6F11_V_INFO(TS6F11_V_INFO* value);
 
 // V: a tree whose items have at most 32,768 elements each.

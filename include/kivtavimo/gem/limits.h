@@ -142,8 +142,10 @@ KIV_API void KivFreeTVLIMIT_EVENT_INFO(TVLIMIT_EVENT_INFO* event);
 //   L,2 {U4 DATAID, L,n {LIMITS}}
 //   LIMITS: L,2 {U4 VID, L,m {L,2 {B LIMITID, L,2 {UPPERDB, LOWERDB} or L,0}}}
 // DATAID is sent as 1. A deadband is any value of at most 8 bytes. A decoded entry takes its format
-// and value count from the last UPPERDB read; LOWERDB's own format is not kept. A limit sent with
-// deadbands decodes with a buffer for each, also an empty one. The body decoder rewinds.
+// and value count from the last UPPERDB read; LOWERDB's own format is not kept. An empty deadband
+// decodes as NULL, so that it goes out again as an empty item; only in an entry of value count 0
+// does it get a buffer, so that L,2 {empty, empty} keeps its list. So an empty UPPERDB in an entry
+// of a count above 0 leaves its limit without deadbands. The body decoder rewinds.
 KIV_API int32_t KIV_EncodeS2F45(uint8_t* buf, int32_t buflen, const TLIMIT_LIST* list,
                                 uint32_t* outlen);
 KIV_API int32_t KIV_DecodeS2F45(const uint8_t* buf, int32_t msglen, TLIMIT_LIST* list);

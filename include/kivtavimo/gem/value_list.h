@@ -41,7 +41,7 @@ KIV_API int32_t KivGetTV_VALUE_LIST_vid(const TV_VALUE_LIST* list, int32_t index
 // 32-bit word, or else count elements. -1 for an index outside the list, a free slot, or a format
 // that is no item format.
 KIV_API int32_t KivGetTV_VALUE_LIST_V_value(const TV_VALUE_LIST* list, int32_t index, void* dest);
-// Frees the values, nested lists and all.
+// Frees the values, nested lists and all, to any depth.
 KIV_API void KivFreeTV_VALUE_LIST(TV_VALUE_LIST* list);
 
 // V: one item of at most 262,144 data bytes, or L,n {V}

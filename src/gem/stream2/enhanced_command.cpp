@@ -78,12 +78,26 @@ void put_command_value(Writer& out, const TERCMD_PARA& parameter, int32_t j) {
 
 void KivPutEnRCmdPara(Writer& out, const TERCMD_PARA& parameter);
 
-// CEPVAL: L,n {L,2 {A CPNAME, CEPVAL}}, a single value, or L,n {value}
-void put_cepval(Writer& out, const TERCMD_PARA& parameter) {
-  if (parameter.nested) return put_each(out, parameter.nested, parameter.count, KivPutEnRCmdPara);
+void put_values(Writer& out, const TERCMD_PARA& parameter) {
   if (parameter.count != 1) put_list(out, parameter.count);
   if (parameter.count > 0 && !holds_values(parameter)) return fail(out);
   for (int32_t j = 0; j < parameter.count; ++j) put_command_value(out, parameter, j);
+}
+
+// CEPVAL: L,n {L,2 {A CPNAME, CEPVAL}}, a single value, or L,n {value}. Each list header that
+// stands for the CEPVAL, and each nested parameter's, is a level of nesting.
+void put_cepval(Writer& out, const TERCMD_PARA& parameter) {
+  if (parameter.nested) {
+    return nest(out, [&] {
+      put_each(out, parameter.nested, parameter.count, [&](Writer&, const TERCMD_PARA& nested) {
+        nest(out, [&] { KivPutEnRCmdPara(out, nested); });
+      });
+    });
+  }
+  const bool is_single =
+      parameter.count == 1 && holds_values(parameter) && parameter.formats[0] != ITEM_L;
+  if (is_single) return put_values(out, parameter);
+  nest(out, [&] { put_values(out, parameter); });
 }
 
 // L,2 {A CPNAME, CEPVAL}

@@ -48,8 +48,8 @@ void KivEncodeTRCMD_PARA_L(Writer& out, const TRCMD_PARA& node);
 
 // CPVAL: any item, or L,n {CPVAL}
 void put_parameter_value(Writer& out, const TRCMD_PARA& node) {
-  if (node.format == ITEM_L) return KivEncodeTRCMD_PARA_L(out, node);
-  put_value(out, node);
+  if (node.format != ITEM_L) return put_value(out, node);
+  nest(out, [&] { KivEncodeTRCMD_PARA_L(out, node); });
 }
 
 void KivEncodeTRCMD_PARA_L(Writer& out, const TRCMD_PARA& node) {

@@ -86,24 +86,44 @@ void put_definition(Writer& out, const TLIMIT_INFO& info) {
   });
 }
 
-void get_defined_limit(Reader& in, TLIMIT_DB_INFO& limit, TLIMIT_INFO& info) {
+// L,m {L,2 {B LIMITID, L,2 {UPPERDB, LOWERDB} or L,0}}: the elements of the last UPPERDB, which
+// become the entry's value count, read ahead of the limits.
+int32_t last_upper_count(Reader ahead) {
+  int32_t count = 0;
+  const int32_t limits = get_list(ahead);
+  for (int32_t i = 0; i < limits && !failed(ahead); ++i) {
+    get_list(ahead);
+    get_item(ahead, ITEM_B, 1);
+    if (get_list(ahead) == 0) continue;
+    count = KivGetItemCount(get_any_item(ahead, kMaxDeadband));
+    get_any_item(ahead, kMaxDeadband);
+  }
+  return count;
+}
+
+void get_defined_limit(Reader& in, TLIMIT_DB_INFO& limit, TLIMIT_INFO& info, EmptyValue empty) {
   expect_list(in, 2);
   limit.limitid = get_word(in, ITEM_B);
   if (!get_optional_list(in, 2)) return;
   // Room for what any deadband may make the entry's fields say.
   const uint64_t room = room_for(ITEM_A, kMaxDeadband);
-  const Value upper = get_limit_value(in, kMaxDeadband, EmptyValue::has_buffer, room);
+  const Value upper = get_limit_value(in, kMaxDeadband, empty, room);
   info.format = upper.format;
   info.value_count = upper.count;
   limit.upperdb = upper.data;
-  limit.lowerdb = get_limit_value(in, kMaxDeadband, EmptyValue::has_buffer, room).data;
+  limit.lowerdb = get_limit_value(in, kMaxDeadband, empty, room).data;
 }
 
 void get_definition(Reader& in, TLIMIT_INFO& info) {
   expect_list(in, 2);
   info.vid = get_word(in, VID_FORMAT);
+  // Every buffer is sent with the entry's count of elements, so an empty deadband's buffer would go
+  // out as a deadband of zeros. It has one only where that count is 0, and so that L,2 {empty,
+  // empty} keeps its list: the upper deadband is what says that a limit has deadbands.
+  const EmptyValue empty =
+      last_upper_count(in) == 0 ? EmptyValue::has_buffer : EmptyValue::has_none;
   get_each(in, info.limits, info.count,
-           [&](Reader&, TLIMIT_DB_INFO& limit) { get_defined_limit(in, limit, info); });
+           [&](Reader&, TLIMIT_DB_INFO& limit) { get_defined_limit(in, limit, info, empty); });
 }
 
 // S2F45: L,2 {DATAID, L,n {LIMITS}}

@@ -21,7 +21,7 @@ constexpr ValueRule kVariableValue{.max_elements = 32768, .storage = Storage::te
 // V: any item, or L,n {V}
 void put_variable(Writer& out, const TS6F11_V_INFO& value) {
   if (value.format != ITEM_L) return put_value(out, value);
-  put_each_until_failure(out, value.children, value.count, put_variable);
+  nest(out, [&] { put_each_until_failure(out, value.children, value.count, put_variable); });
 }
 
 void get_variable(Reader& in, TS6F11_V_INFO& value) {
@@ -122,12 +122,31 @@ int32_t KivCopyTS6F11_V_INFO(TS6F11_V_INFO* dst, const TS6F11_V_INFO* src) {
   return copy_record(dst, src, kVariable, copy_variable);
 }
 
+// A tree of any depth, without recursion: children go from the last slot to the first, and a list
+// below the top keeps in its unused `data` the node whose child it is, the way back up.
 void KivFreeTS6F11_V_INFO(TS6F11_V_INFO* value) {
   if (!value) return;
-  if (value->format == ITEM_L) {
-    free_slots(value->children, value->count, KivFreeTS6F11_V_INFO);
-  } else {
-    release(value->data);
+  TS6F11_V_INFO* node = value;
+  for (;;) {
+    if (node->format == ITEM_L && node->children && node->count > 0) {
+      TS6F11_V_INFO*& slot = node->children[--node->count];
+      if (slot && slot->format == ITEM_L) {
+        slot->data = node;
+        node = slot;
+        continue;
+      }
+      if (slot) release(slot->data);
+      release(slot);
+      continue;
+    }
+    if (node->format == ITEM_L) {
+      release(node->children);
+    } else {
+      release(node->data);
+    }
+    if (node == value) break;
+    node = static_cast<TS6F11_V_INFO*>(node->data);
+    release(node->children[node->count]);
   }
   *value = {};
 }

@@ -136,14 +136,41 @@ TEST(Limits, MakeRoomForTheEntrysFormatInEveryDeadband) {
   ASSERT_EQ(decode(KIV_DecodeS2F45, mixed, &list), 0);
   EXPECT_EQ(list.entries[0]->format, uint32_t{ITEM_U8});
   EXPECT_EQ(element<uint64_t>(list.entries[0]->limits[0]->upperdb), 7u);
-  EXPECT_EQ(element<uint64_t>(list.entries[0]->limits[0]->lowerdb), 0u);
+  EXPECT_EQ(list.entries[0]->limits[0]->lowerdb, nullptr) << "was empty";
   EXPECT_EQ(encoded(KIV_EncodeS2F45, &list),
-            L(U4(1), L(L(U4(5), L(L(B(1), L(U8(7), U8(0))), L(B(2), L(U8(1), U8(2))))))));
+            L(U4(1), L(L(U4(5), L(L(B(1), L(U8(7), U8())), L(B(2), L(U8(1), U8(2))))))));
   TLIMIT_LIST copy;
   ASSERT_EQ(KivCopyTLIMIT_LIST(&copy, &list), 0);
   EXPECT_EQ(element<uint64_t>(copy.entries[0]->limits[0]->upperdb), 7u);
   KivFreeTLIMIT_LIST(&copy);
   KivFreeTLIMIT_LIST(&list);
+}
+
+TEST(Limits, SendAnEmptyDeadbandAgainAsAnEmptyItem) {
+  const auto with = [](const Bytes& limits) { return L(U4(1), L(L(U4(5), limits))); };
+  const struct {
+    Bytes limits;
+    bool has_upper;  // Of the first limit.
+    bool has_lower;
+    Bytes sent;
+  } cases[] = {
+      {L(L(B(1), L(U2(100), U2()))), true, false, hex("0101 0102 210101 0102 A9020064 A900")},
+      {L(L(B(1), L(U2(), U2()))), true, true, hex("0101 0102 210101 0102 A900 A900")},
+      // The entry's count of 1 comes from the second limit, and a buffer would go out as 0: the
+      // record cannot hold the first limit's empty deadbands, which it keeps as none.
+      {L(L(B(1), L(U2(), U2())), L(B(2), L(U2(1), U2(2)))), false, false,
+       hex("0102 0102 210101 0100  0102 210102 0102 A9020001 A9020002")},
+  };
+  for (const auto& limits : cases) {
+    SCOPED_TRACE(testing::PrintToString(limits.limits));
+    TLIMIT_LIST list;
+    ASSERT_EQ(decode(KIV_DecodeS2F45, with(limits.limits), &list), 0);
+    const TLIMIT_DB_INFO& first = *list.entries[0]->limits[0];
+    EXPECT_EQ(first.upperdb != nullptr, limits.has_upper);
+    EXPECT_EQ(first.lowerdb != nullptr, limits.has_lower);
+    EXPECT_EQ(encoded(KIV_EncodeS2F45, &list), with(limits.sent));
+    KivFreeTLIMIT_LIST(&list);
+  }
 }
 
 TEST(Limits, AreCopiedWithOrWithoutTheFormatOfAnEntryOfNoLimits) {

@@ -128,6 +128,28 @@ TEST(EventReport, CopiesAFreeSlotOfAValueAsAnEmptyList) {
   KivFreeTS6F11_V_INFO(&copy);
 }
 
+// Put goes down one level at a time; the encoder refuses the tree and Free releases it, and neither
+// walks it by recursion. What is left shows under the sanitizers.
+TEST(EventReport, FreesAValueOfAnyDepth) {
+  const uint8_t one = 1;
+  KivSetMemLeakCkFlag(0);  // The tree has more blocks than the tracker holds.
+  TS6F11_V_INFO top;
+  KivInitTS6F11_V_INFO(&top, 0, ITEM_L, 2, nullptr);
+  TS6F11_V_INFO* list = &top;
+  for (int level = 0; level < 200000; ++level) {
+    ASSERT_EQ(KivPutTS6F11_V_INFO_L(list, 0, ITEM_U1, 1, &one), 0);
+    ASSERT_EQ(KivPutTS6F11_V_INFO_L(list, 0, ITEM_L, 2, nullptr), 0);
+    list = list->children[1];
+  }
+  KivPutTS6F11_V_INFO_L(list, 0, ITEM_U1, 1, &one);
+  KivPutTS6F11_V_INFO_L(list, 0, ITEM_U1, 1, &one);
+  OwnedMessage out = writing();
+  EXPECT_EQ(KivEncodeTS6F11_V_INFO(out, &top), -1);
+  KivFreeTS6F11_V_INFO(&top);
+  EXPECT_EQ(top.children, nullptr);
+  KivSetMemLeakCkFlag(1);
+}
+
 template <class T>
 T* tracked(const T& value) {
   return new (KivAllocMem(sizeof(T))) T(value);
