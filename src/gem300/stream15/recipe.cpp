@@ -43,8 +43,8 @@ void get_creation(Reader& in, TRCP_INFO& recipe, uint32_t& rcpupdt) {
 
 // ---- Filling and copying ----
 
-// The value of a parameter of format 0 is read as the text of its word, which every value buffer of
-// a list ends with a zero byte for.
+// A parameter of format 0 is taken for the text of its word: every value buffer of a list has a
+// zero byte behind the word.
 void copy_parameter(Builder& build, TRCP_PARA& to, TRCP_PARA& from) {
   if (from.format == ITEM_L) {
     from.format = ITEM_A;
