@@ -89,7 +89,10 @@ void copy_variable(Builder& build, TS6F11_V_INFO& to, const TS6F11_V_INFO& from)
   }
   to.vid = from.vid;
   to.count = from.count;
-  copy_slots(build, to.children, from.children, from.count, FreeSlot::becomes_blank, copy_variable);
+  nest(build, [&] {
+    copy_slots(build, to.children, from.children, from.count, FreeSlot::becomes_blank,
+               copy_variable);
+  });
 }
 
 void copy_report(Builder& build, TS6F11_RP_INFO& to, const TS6F11_RP_INFO& from) {
