@@ -114,8 +114,9 @@ KIV_API int32_t kiv_get_esc_char(int32_t letter);
 // for the copy that writing in place needs is refused, dst is left as it was. Returns dst.
 KIV_API char* kiv_str_encode(char* dst, const char* src);
 // Resolves the escapes, also \dnnn in decimal; an escape cut short by the end of the text, one
-// whose digits would end inside a Shift-JIS character, and a backslash before an unknown letter or
-// a Shift-JIS character are copied unchanged. dst may be src. Returns dst.
+// whose digits would take in a part of a Shift-JIS character or the whole of one, and a backslash
+// before an unknown letter or a Shift-JIS character are copied unchanged. dst may be src. Returns
+// dst.
 KIV_API char* kiv_str_decode(char* dst, const char* src);
 
 #endif

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "KivTavimo.h"
+#include "item/wire.h"
 #include "runtime/marks.h"
 #include "runtime/text.h"
 
@@ -35,6 +36,7 @@ RecordKind(Mark, void (*)(T*)) -> RecordKind<T>;
 struct Builder {
   Mark mark;
   bool has_failed = false;
+  int32_t nesting = 0;
 };
 
 inline bool failed(const Builder& build) {
@@ -43,6 +45,15 @@ inline bool failed(const Builder& build) {
 
 inline void fail(Builder& build) {
   build.has_failed = true;
+}
+
+// Runs copy(), which copies a list within a value. A copy that recurses goes through here, so that
+// it refuses a tree deeper than the cursors read and write, before it can exhaust the stack.
+inline void nest(Builder& build, auto&& copy) {
+  if (build.nesting == kMaxNesting) return fail(build);
+  ++build.nesting;
+  copy();
+  --build.nesting;
 }
 
 // ---- Making ----

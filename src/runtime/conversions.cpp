@@ -182,12 +182,12 @@ char* kiv_str_decode(char* dst, const char* src) {
   each_character(src, [&](const char* at, size_t length) -> size_t {
     if (length == 2 || *at != '\\' || !at[1]) return copy(at, length);
     const char letter = at[1];
-    // The digits of an escape are bytes; they must not end inside a Shift-JIS pair.
-    if ((letter == 'x' || letter == 'X') && characters_length(at + 2, 2) == 2) {
+    // The digits of an escape are single bytes; a Shift-JIS pair among them is no digit.
+    if ((letter == 'x' || letter == 'X') && has_single_bytes(at + 2, 2)) {
       *out++ = static_cast<char>(kiv_x2toi(at + 2));
       return 4;
     }
-    if ((letter == 'd' || letter == 'D') && characters_length(at + 2, 3) == 3) {
+    if ((letter == 'd' || letter == 'D') && has_single_bytes(at + 2, 3)) {
       *out++ = static_cast<char>(kiv_a3toi(at + 2));
       return 5;
     }

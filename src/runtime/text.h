@@ -50,12 +50,13 @@ inline size_t character_length(const char* text) {
   return is_lead_byte(text[0]) && text[1] ? 2 : 1;
 }
 
-// The whole characters that begin at `text` and take its next n bytes: n bytes, or n + 1 where
-// the last of them begins a Shift-JIS pair, or fewer where the text ends first.
-inline size_t characters_length(const char* text, size_t n) {
-  size_t length = 0;
-  while (length < n && text[length]) length += character_length(text + length);
-  return length;
+// Whether the text goes on for n more bytes, each a character of its own: no Shift-JIS pair
+// begins among them.
+inline bool has_single_bytes(const char* text, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    if (!text[i] || character_length(text + i) != 1) return false;
+  }
+  return true;
 }
 
 // Calls step(at, length) for each character of the text: a Shift-JIS pair, or one byte. A step

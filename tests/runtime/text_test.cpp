@@ -281,10 +281,12 @@ TEST(Escapes, AreWrittenAndRead) {
       {"\\d12", "\\d12"},
       {"end\x82", "end\x82"},
       // A Shift-JIS pair whose second byte is a backslash stays whole after a backslash, and
-      // where the digits of an escape would end inside it.
+      // where the digits of an escape would end inside it or take it in.
       {"\\\x83\\n", "\\\x83\\n"},
       {"\\x1\x83\\n", "\\x1\x83\\n"},
       {"\\d12\x83\\n", "\\d12\x83\\n"},
+      {"\\x\x83\\n", "\\x\x83\\n"},
+      {"\\d1\x83\x41", "\\d1\x83\x41"},
   };
   for (const auto& c : reads) {
     EXPECT_EQ(decoded_text(c.escaped), c.text) << testing::PrintToString(c.escaped);

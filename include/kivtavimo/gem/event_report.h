@@ -22,7 +22,8 @@ KIV_API int32_t KivInitTS6F11_V_INFO(TS6F11_V_INFO* value, uint32_t vid, uint32_
 // Adds such a value to a list.
 KIV_API int32_t KivPutTS6F11_V_INFO_L(TS6F11_V_INFO* list, uint32_t vid, uint32_t format,
                                       int32_t count, const void* data);
-// A free slot becomes an empty list in the copy, and a text ends at its first zero byte.
+// A free slot becomes an empty list in the copy, and a text ends at its first zero byte. -1 for
+// lists nested more than 256 deep, which no encoder sends; so also a report's Put and Copy.
 KIV_API int32_t KivCopyTS6F11_V_INFO(TS6F11_V_INFO* dst, const TS6F11_V_INFO* src);
 // Releases a tree of any depth and clears the node, whose own block stays with its holder.
 KIV_API void KivFreeTS6F11_V_INFO(TS6F11_V_INFO* value);

@@ -89,7 +89,10 @@ void copy_variable(Builder& build, TS6F11_V_INFO& to, const TS6F11_V_INFO& from)
   }
   to.vid = from.vid;
   to.count = from.count;
-  copy_slots(build, to.children, from.children, from.count, FreeSlot::becomes_blank, copy_variable);
+  nest(build, [&] {
+    copy_slots(build, to.children, from.children, from.count, FreeSlot::becomes_blank,
+               copy_variable);
+  });
 }
 
 void copy_report(Builder& build, TS6F11_RP_INFO& to, const TS6F11_RP_INFO& from) {
@@ -123,30 +126,33 @@ int32_t KivCopyTS6F11_V_INFO(TS6F11_V_INFO* dst, const TS6F11_V_INFO* src) {
 }
 
 // A tree of any depth, without recursion: children go from the last slot to the first, and a list
-// below the top keeps in its unused `data` the node whose child it is, the way back up.
+// below the top keeps in its unused `data` the list whose child it is, the way back up. Only lists
+// are walked, so every node on that way is one.
 void KivFreeTS6F11_V_INFO(TS6F11_V_INFO* value) {
   if (!value) return;
-  TS6F11_V_INFO* node = value;
+  if (value->format != ITEM_L) {
+    release(value->data);
+    *value = {};
+    return;
+  }
+  TS6F11_V_INFO* list = value;
   for (;;) {
-    if (node->format == ITEM_L && node->children && node->count > 0) {
-      TS6F11_V_INFO*& slot = node->children[--node->count];
+    if (list->children && list->count > 0) {
+      TS6F11_V_INFO*& slot = list->children[--list->count];
       if (slot && slot->format == ITEM_L) {
-        slot->data = node;
-        node = slot;
+        slot->data = list;
+        list = slot;
         continue;
       }
       if (slot) release(slot->data);
       release(slot);
       continue;
     }
-    if (node->format == ITEM_L) {
-      release(node->children);
-    } else {
-      release(node->data);
-    }
-    if (node == value) break;
-    node = static_cast<TS6F11_V_INFO*>(node->data);
-    release(node->children[node->count]);
+    release(list->children);
+    if (list == value) break;
+    auto* holder = static_cast<TS6F11_V_INFO*>(list->data);
+    release(holder->children[holder->count]);
+    list = holder;
   }
   *value = {};
 }

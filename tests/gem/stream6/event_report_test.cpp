@@ -128,8 +128,41 @@ TEST(EventReport, CopiesAFreeSlotOfAValueAsAnEmptyList) {
   KivFreeTS6F11_V_INFO(&copy);
 }
 
-// Put goes down one level at a time; the encoder refuses the tree and Free releases it, and neither
-// walks it by recursion. What is left shows under the sanitizers.
+// A value under `lists` lists of one element, built by Put one level at a time.
+void build_chain(TS6F11_V_INFO& top, int lists) {
+  const uint8_t one = 1;
+  KivInitTS6F11_V_INFO(&top, 0, ITEM_L, 1, nullptr);
+  TS6F11_V_INFO* list = &top;
+  for (int level = 1; level < lists; ++level) {
+    ASSERT_EQ(KivPutTS6F11_V_INFO_L(list, 0, ITEM_L, 1, nullptr), 0);
+    list = list->children[0];
+  }
+  ASSERT_EQ(KivPutTS6F11_V_INFO_L(list, 0, ITEM_U1, 1, &one), 0);
+}
+
+// A copy, and so a report's Put, is refused where the encoder refuses the tree.
+TEST(EventReport, CopiesAValueAsDeepAsItIsSent) {
+  for (const int lists : {256, 257}) {
+    SCOPED_TRACE(lists);
+    const int32_t expected = lists == 256 ? 0 : -1;
+    TS6F11_V_INFO top;
+    build_chain(top, lists);
+    OwnedMessage out = writing();
+    EXPECT_EQ(KivEncodeTS6F11_V_INFO(out, &top), expected);
+    TS6F11_V_INFO copy;
+    EXPECT_EQ(KivCopyTS6F11_V_INFO(&copy, &top), expected);
+    EXPECT_EQ(copy.children != nullptr, expected == 0);
+    TS6F11_RP_INFO report;
+    KivInitTS6F11_RP_INFO(&report, 1, 1);
+    EXPECT_EQ(KivPutTS6F11_RP_INFO(&report, &top), expected);
+    KivFreeTS6F11_RP_INFO(&report);
+    KivFreeTS6F11_V_INFO(&copy);
+    KivFreeTS6F11_V_INFO(&top);
+  }
+}
+
+// Put goes down one level at a time; the encoder and Copy refuse the tree and Free releases it, and
+// none of them walks it by recursion. What is left shows under the sanitizers.
 TEST(EventReport, FreesAValueOfAnyDepth) {
   const uint8_t one = 1;
   KivSetMemLeakCkFlag(0);  // The tree has more blocks than the tracker holds.
@@ -145,6 +178,8 @@ TEST(EventReport, FreesAValueOfAnyDepth) {
   KivPutTS6F11_V_INFO_L(list, 0, ITEM_U1, 1, &one);
   OwnedMessage out = writing();
   EXPECT_EQ(KivEncodeTS6F11_V_INFO(out, &top), -1);
+  TS6F11_V_INFO copy;
+  EXPECT_EQ(KivCopyTS6F11_V_INFO(&copy, &top), -1);
   KivFreeTS6F11_V_INFO(&top);
   EXPECT_EQ(top.children, nullptr);
   KivSetMemLeakCkFlag(1);
