@@ -205,14 +205,6 @@ void get_each(Reader& in, T**& slots, int32_t& count, auto&& get_entry) {
   get_entries(in, slots, count, get_entry);
 }
 
-// Runs get(), which reads a list within a value. Every recursion goes through here.
-inline void nest(Reader& in, auto&& get) {
-  if (in.nesting == kMaxNesting) return fail(in);
-  ++in.nesting;
-  get();
-  --in.nesting;
-}
-
 // L,count {format word}, an empty item as 0.
 void get_words(Reader& in, uint32_t format, uint32_t*& words, int32_t& count);
 // `count` format words into a caller's array, behind their list header; an empty item leaves its

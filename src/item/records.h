@@ -47,15 +47,6 @@ inline void fail(Builder& build) {
   build.has_failed = true;
 }
 
-// Runs copy(), which copies a list within a value. A copy that recurses goes through here, so that
-// it refuses a tree deeper than the cursors read and write, before it can exhaust the stack.
-inline void nest(Builder& build, auto&& copy) {
-  if (build.nesting == kMaxNesting) return fail(build);
-  ++build.nesting;
-  copy();
-  --build.nesting;
-}
-
 // ---- Making ----
 
 // A zeroed, tracked block.

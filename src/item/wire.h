@@ -21,6 +21,16 @@ constexpr int32_t kShortHeaderSize = 2;
 // How deep lists may nest within a value. Readers refuse a deeper one, and writers do not send it.
 constexpr int32_t kMaxNesting = 256;
 
+// Runs step(), which reads, writes or copies a list within a value, on a reader, writer or record
+// builder. Every recursion goes through here, so that all three stop at the same depth, before a
+// tree can exhaust the stack; past it the owner fails.
+inline void nest(auto& owner, auto&& step) {
+  if (owner.nesting == kMaxNesting) return fail(owner);
+  ++owner.nesting;
+  step();
+  --owner.nesting;
+}
+
 // ---- Elements ----
 
 constexpr uint16_t reversed(uint16_t v) {

@@ -121,15 +121,6 @@ void put_each_until_failure(Writer& out, T* const* slots, int32_t count, auto&& 
   });
 }
 
-// Runs put(), which writes a list within a value. Every recursion goes through here, so that a tree
-// is refused at the depth at which a reader would refuse it, and before it can exhaust the stack.
-inline void nest(Writer& out, auto&& put) {
-  if (out.nesting == kMaxNesting) return fail(out);
-  ++out.nesting;
-  put();
-  --out.nesting;
-}
-
 // L,count {format word}
 void put_words(Writer& out, uint32_t format, const uint32_t* words, int32_t count);
 
