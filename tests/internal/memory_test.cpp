@@ -209,3 +209,32 @@ TEST(Memory, OfACopyWithoutAResultLeavesNothingWhenRefused) {
   });
   KivFreeTPRJ_LIST(&jobs);
 }
+
+// What the library takes to decode the body. The record is freed at once.
+template <class Record>
+uint64_t cost_of_decoding(int32_t (*call)(const uint8_t*, int32_t, Record*),
+                          void (*release)(Record*), const Bytes& body) {
+  Record record;
+  const uint64_t before = heap::bytes_taken();
+  EXPECT_EQ(decode(call, body, &record), 0);
+  const uint64_t cost = heap::bytes_taken() - before;
+  release(&record);
+  return cost;
+}
+
+// A decode's memory grows with its body alone, whatever one value says of the others: a value of
+// many bytes gives its entry a large count, which the other values' buffers need not make room for.
+TEST(Memory, OfADecodeIsBoundedByItsBody) {
+  constexpr size_t kLimits = 2000;
+  // LIMITMAX gives the entry 1,024 elements of A, and every deadband is one byte.
+  const Bytes limits = L(L(U4(7), L(A(), A("a"), text_of(1024),
+                                    list_of(kLimits) + repeated(L(B(0), U1(1), U1(2)), kLimits))));
+  EXPECT_LE(cost_of_decoding(KIV_DecodeS2F48, KivFreeTLIMIT_RSP_LIST, limits),
+            heap::most_bytes_for(limits.size()));
+
+  // ECMIN gives each entry a count of 262,144 and ECDEF the format F8. The values are little more
+  // than their bytes.
+  const Bytes names = list_of(4) + repeated(L(U4(1), A(), text_of(262144), U1(1), F8(1.5), A()), 4);
+  EXPECT_LE(cost_of_decoding(KIV_DecodeS2F30, KivFreeTEC_NAME_LIST, names),
+            names.size() + heap::kBytesPerDecode);
+}

@@ -1,6 +1,7 @@
 // The linker's --wrap sends the program's own calls of the C allocator here.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "heap.h"
 
@@ -10,6 +11,7 @@ thread_local long until_refusal = -1;
 thread_local bool has_refused = false;
 thread_local long made = 0;
 thread_local long freed = 0;
+thread_local uint64_t taken = 0;
 
 bool grants() {
   if (until_refusal < 0 || until_refusal-- > 0) return true;
@@ -17,8 +19,12 @@ bool grants() {
   return false;
 }
 
-void* counted(void* block) {
-  if (block) ++made;
+// A block that was granted, of `size` bytes.
+void* counted(void* block, size_t size) {
+  if (block) {
+    ++made;
+    taken += size + heap::kBlockCost;
+  }
   return block;
 }
 
@@ -42,6 +48,10 @@ long heap::live_blocks() {
   return made - freed;
 }
 
+uint64_t heap::bytes_taken() {
+  return taken;
+}
+
 extern "C" {
 
 void* __real_malloc(size_t size);
@@ -50,16 +60,18 @@ void* __real_realloc(void* block, size_t size);
 void __real_free(void* block);
 
 void* __wrap_malloc(size_t size) {
-  return grants() ? counted(__real_malloc(size)) : nullptr;
+  return grants() ? counted(__real_malloc(size), size) : nullptr;
 }
 
 void* __wrap_calloc(size_t count, size_t size) {
-  return grants() ? counted(__real_calloc(count, size)) : nullptr;
+  return grants() ? counted(__real_calloc(count, size), count * size) : nullptr;
 }
 
 void* __wrap_realloc(void* block, size_t size) {
   if (!grants()) return nullptr;
-  return block ? __real_realloc(block, size) : counted(__real_realloc(block, size));
+  void* resized = __real_realloc(block, size);
+  if (block && resized) taken += size + heap::kBlockCost;  // As if the block had moved.
+  return block ? resized : counted(resized, size);
 }
 
 void __wrap_free(void* block) {

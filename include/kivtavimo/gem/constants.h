@@ -15,8 +15,9 @@ typedef struct TEC_NAME {
   // 1 after a Put. Decoded: the first element count among ECMIN, ECMAX and ECDEF that is not 0.
   // Never sent.
   uint32_t count;
-  // NULL when absent. Decoded, each holds its own elements and is large enough, zeros behind them,
-  // for `count` elements of `format` and a terminator.
+  // NULL when absent. Decoded, each holds its own elements, zeros behind them to make room for at
+  // least one element of `format`, and a terminator. It need not have room for `count` elements:
+  // a peer may send values of other formats and counts.
   void* ecmin;
   void* ecmax;
   void* ecdef;

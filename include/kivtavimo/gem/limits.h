@@ -104,8 +104,8 @@ KIV_API void KivInitTLIMIT_RSP_INFO(TLIMIT_RSP_INFO* info, uint32_t vid, const c
 // deadband first. -1 for a record of no slots.
 KIV_API int32_t KivPutTLIMIT_RSP_INFO(TLIMIT_RSP_INFO* info, uint32_t limitid, const void* lowerdb,
                                       const void* upperdb);
-// Copies one element of each value, or `value_count` elements where that is more. A NULL UNITS
-// stays NULL.
+// Copies one element of each deadband, and of LIMITMIN and LIMITMAX one element or `value_count`
+// elements where that is more. A NULL UNITS stays NULL.
 KIV_API int32_t KivCopyTLIMIT_RSP_INFO(TLIMIT_RSP_INFO* dst, const TLIMIT_RSP_INFO* src);
 KIV_API void KivFreeTLIMIT_RSP_INFO(TLIMIT_RSP_INFO* info);
 
@@ -136,7 +136,10 @@ KIV_API void KivFreeTVLIMIT_EVENT_INFO(TVLIMIT_EVENT_INFO* event);
 // A deadband, LIMITMIN or LIMITMAX that the record lacks, where one is sent, goes out as an empty
 // item of the entry's format. The values of one variable are sent in its record's one format; a
 // decoded record keeps the format and count that the list below gives, even where a peer mixed
-// them, and each of its value buffers, zero-padded, has room for at least that format and count.
+// them. Each of its value buffers holds the elements that were received, zero-padded to room for
+// at least one element of that format and a zero byte: in S2F45 and for S2F48's LIMITMIN and
+// LIMITMAX, room for the whole count; for an S2F48 deadband, room for one element, so that a few
+// bytes of a body cannot take a kilobyte each.
 
 // S2F45 define variable limit attributes:
 //   L,2 {U4 DATAID, L,n {LIMITS}}

@@ -41,8 +41,10 @@ void put_limits(Writer& out, const TEC_NAME& name) {
   }
 }
 
-// The last value gives the format and the first that is not empty the count. A reader that takes
-// them for every value finds that many elements in each buffer, and a terminator behind them.
+// The last value gives the format and the first that is not empty the count. Each buffer holds
+// its own elements and room for the one element of the entry's format that is sent, with a
+// terminator behind them. Room for `count` elements in every buffer would let one large value
+// multiply the memory that its body takes.
 void get_limits(Reader& in, TEC_NAME& name) {
   Item items[3];
   for (Item& item : items) {
@@ -50,12 +52,12 @@ void get_limits(Reader& in, TEC_NAME& name) {
     name.format = item.format;
     if (name.count == 0) name.count = static_cast<uint32_t>(KivGetItemCount(item));
   }
-  const uint64_t trusted = value_buffer_size(name.format, static_cast<int32_t>(name.count));
+  const uint64_t sent = value_buffer_size(name.format, 1);
   void** buffers[] = {&name.ecmin, &name.ecmax, &name.ecdef};
   for (int i = 0; i < 3; ++i) {
     if (data_size(items[i]) == 0) continue;
     const uint64_t own = value_buffer_size(items[i].format, KivGetItemCount(items[i]));
-    *buffers[i] = allocate(in, Block::value, std::max(own, trusted) + 1);
+    *buffers[i] = allocate(in, Block::value, std::max(own, sent) + 1);
     if (*buffers[i]) KivGetItemData(*buffers[i], items[i]);
   }
 }

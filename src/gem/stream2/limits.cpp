@@ -38,8 +38,9 @@ constexpr RecordKind kEvent{Mark::limit_event, KivFreeTVLIMIT_EVENT_INFO};
 // ---- Values ----
 //
 // An entry keeps one format and count for several values, which a peer may have sent in other
-// formats. So each buffer gets room for what a reader that trusts the entry's fields takes from it:
-// `count` elements, one at least, and a zero byte behind them.
+// formats. So each buffer gets its own elements and room for what a reader that trusts the entry's
+// fields takes from it: one element at least, `count` of them where that costs no more than the
+// body's own bytes, and a zero byte behind them.
 
 uint64_t room_for(uint32_t format, int32_t count) {
   return value_buffer_size(format, std::max(count, 1)) + 1;
@@ -198,19 +199,22 @@ void get_attributes(Reader& in, TLIMIT_RSP_INFO& info) {
   info.vid = get_word(in, VID_FORMAT);
   if (!get_optional_list(in, 4)) return;
   info.units = get_text_or_null(in, kMaxUnits);
-  // The entry's format and count come from LIMITMAX, which is read after LIMITMIN.
+  // The entry's format and count come from LIMITMAX, which is read after LIMITMIN. Room for them in
+  // LIMITMIN costs no more than LIMITMAX itself.
   const uint64_t room = room_for_the_one_after(in);
   info.limitmin = get_limit_value(in, kMaxLimitValue, EmptyValue::has_none, room).data;
   const Value max = get_limit_value(in, kMaxLimitValue, EmptyValue::has_none, 0);
   info.format = max.format;
   info.value_count = max.count;
   info.limitmax = max.data;
-  const uint64_t trusted = room_for(info.format, info.value_count);
+  // A deadband gets room for the one element that is sent and copied of it. Room for `value_count`
+  // would let a few bytes of body take a kilobyte each.
+  const uint64_t one = room_for(info.format, 1);
   get_each(in, info.limits, info.count, [&](Reader&, TLIMIT_DB_INFO& limit) {
     expect_list(in, 3);
     limit.limitid = get_word(in, ITEM_B);
-    limit.upperdb = get_limit_value(in, kMaxLimitValue, EmptyValue::has_none, trusted).data;
-    limit.lowerdb = get_limit_value(in, kMaxLimitValue, EmptyValue::has_none, trusted).data;
+    limit.upperdb = get_limit_value(in, kMaxLimitValue, EmptyValue::has_none, one).data;
+    limit.lowerdb = get_limit_value(in, kMaxLimitValue, EmptyValue::has_none, one).data;
   });
 }
 
@@ -254,8 +258,9 @@ void copy_ack(Builder& build, TLIMIT_ERR_INFO& to, const TLIMIT_ERR_INFO& from) 
   copy_array(build, to.limitack, from.limitack, from.count);
 }
 
-// One element of the entry's format, or `value_count` of them where the source says it has more.
-void* copy_attribute_value(Builder& build, const TLIMIT_RSP_INFO& info, const void* value) {
+// LIMITMIN and LIMITMAX: one element of the entry's format, or `value_count` of them where the
+// source says it has more.
+void* copy_limit_value(Builder& build, const TLIMIT_RSP_INFO& info, const void* value) {
   return KivDupItemData(build, info.format, std::max(info.value_count, 1), value);
 }
 
@@ -264,12 +269,14 @@ void copy_attributes(Builder& build, TLIMIT_RSP_INFO& to, const TLIMIT_RSP_INFO&
         copy_text_or_null(build, from.units),
         from.format,
         from.value_count,
-        copy_attribute_value(build, from, from.limitmin),
-        copy_attribute_value(build, from, from.limitmax),
+        copy_limit_value(build, from, from.limitmin),
+        copy_limit_value(build, from, from.limitmax),
         from.count,
         nullptr};
-  copy_limits(build, to.limits, from.limits, from.count,
-              [&](const void* deadband) { return copy_attribute_value(build, from, deadband); });
+  // A deadband: the one element that is sent.
+  copy_limits(build, to.limits, from.limits, from.count, [&](const void* deadband) {
+    return KivDupItemData(build, from.format, 1, deadband);
+  });
 }
 
 }  // namespace

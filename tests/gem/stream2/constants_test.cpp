@@ -108,7 +108,8 @@ TEST(ConstantNames, DecodeIntoTheirFields) {
   KivFreeTEC_NAME_LIST(&list);
 }
 
-TEST(ConstantNames, ThatMixFormatsFillBuffersForTheFormatAndCountKept) {
+// Each buffer holds its own elements and room for the one element of the kept format that is sent.
+TEST(ConstantNames, ThatMixFormatsKeepTheirOwnElementsAndRoomForOneOfTheFormatKept) {
   TEC_NAME_LIST list;
   ASSERT_EQ(decode(KIV_DecodeS2F30, L(L(U4(1), A("n"), A("abcdef"), U1(0xFF), U4(7), A())), &list),
             0);
@@ -116,13 +117,9 @@ TEST(ConstantNames, ThatMixFormatsFillBuffersForTheFormatAndCountKept) {
   ASSERT_EQ(name.format, ITEM_U4);
   ASSERT_EQ(name.count, 6u);
   EXPECT_STREQ(text(name.ecmin), "abcdef");
-  for (const void* value : {name.ecmin, name.ecmax, name.ecdef}) {
-    uint32_t sum = 0;
-    for (size_t i = 1; i < 6; ++i) sum += element<uint32_t>(value, i);
-    EXPECT_EQ(sum, value == name.ecmin ? 0x6665u : 0u) << "zeros behind the elements";
-  }
-  EXPECT_EQ(element<uint32_t>(name.ecmax), 0xFFu);
-  EXPECT_EQ(element<uint8_t>(name.ecmin, 24), 0) << "a terminator behind them";
+  EXPECT_EQ(element<uint32_t>(name.ecmax), 0xFFu) << "zeros behind the element";
+  EXPECT_EQ(element<uint8_t>(name.ecmax, 4), 0) << "a terminator behind them";
+  EXPECT_EQ(element<uint32_t>(name.ecdef), 7u);
   EXPECT_EQ(encoded(KIV_EncodeS2F30, &list),
             L(L(U4(1), A("n"), U4(0x64636261), U4(0xFF), U4(7), A())));
   KivFreeTEC_NAME_LIST(&list);

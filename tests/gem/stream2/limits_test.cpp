@@ -375,13 +375,16 @@ TEST(LimitAttributes, MakeRoomForTheEntrysFormatInEveryValue) {
   const TLIMIT_RSP_INFO& info = *list.entries[0];
   EXPECT_EQ(info.format, uint32_t{ITEM_U4});
   EXPECT_EQ(info.value_count, 2);
-  EXPECT_EQ(element<uint32_t>(info.limitmin, 1), 0u);
-  EXPECT_EQ(element<uint32_t>(info.limits[0]->lowerdb, 1), 0u);
+  EXPECT_EQ(element<uint32_t>(info.limitmin, 1), 0u) << "LIMITMIN: room for the count";
+  EXPECT_EQ(element<uint32_t>(info.limits[0]->lowerdb), 3u) << "a deadband: room for one element";
+  EXPECT_EQ(element<uint8_t>(info.limits[0]->lowerdb, 4), 0) << "and a zero byte";
   EXPECT_EQ(encoded(KIV_EncodeS2F48, &list),
             L(L(U4(5), L(A("C"), U4(1), U4(500), L(L(B(1), U4(2), U4(3)))))));
   TLIMIT_RSP_INFO copy;
   ASSERT_EQ(KivCopyTLIMIT_RSP_INFO(&copy, &info), 0);
+  EXPECT_EQ(element<uint32_t>(copy.limitmin, 1), 0u);
   EXPECT_EQ(element<uint32_t>(copy.limitmax, 1), 600u) << "as many elements as the count says";
+  EXPECT_EQ(element<uint32_t>(copy.limits[0]->upperdb), 2u) << "the one element that is sent";
   EXPECT_EQ(KivCopyTLIMIT_RSP_INFO(&copy, nullptr), -1);
   KivFreeTLIMIT_RSP_INFO(&copy);
   KivFreeTLIMIT_RSP_LIST(&list);
