@@ -2,7 +2,8 @@
 // Whatever decodes is inspected, copied where the record has a Copy, encoded and freed. An encode
 // that succeeds must give one whole item within its buffer, a shorter buffer must be refused, what
 // was encoded must encode alike once decoded again, copies must encode alike, and no block may be
-// left behind. An input may also have one allocation refused: then nothing may crash or leak.
+// left behind. A decode takes no more memory than its body pays for. An input may also have one
+// allocation refused: then nothing may crash or leak.
 
 #include <algorithm>
 #include <cstdio>
@@ -106,7 +107,10 @@ void try_again(const Message& message, const Encoded& encoded, bool with_header)
 }
 
 void try_row(const Message& message, const Bytes& bytes, bool with_header) {
+  const uint64_t before = heap::bytes_taken();
   const Decoded decoded(message, bytes);
+  require(heap::bytes_taken() - before <= heap::most_bytes_for(bytes.size()),
+          "a decode took more memory than its body pays for");
   if (decoded.result() < 0) return;
   if (!message.encode) return;
   const std::optional<Encoded> original = encode_checked(decoded, bytes.size(), with_header);
