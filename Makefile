@@ -45,9 +45,12 @@ test-win64:
 	tools/with-wine $(call run_tests,win64)
 	tools/check-exports build/win64/KivTavimo.dll
 
-# The tests are linked against the DLL, but not run.
+# The tests and both examples, in one Wine prefix. wine32:i386 needs the i386 architecture in dpkg,
+# which tools/need adds.
 test-win32:
-	$(call build,win32,$(MINGW32))
+	$(call build,win32,$(MINGW32) wine wine32:i386)
+	tools/with-wine sh -ec '$(call run_tests,win32); wine build/win32/event_report.exe; echo; \
+	  tools/in-temp-dir wine $(CURDIR)/build/win32/process_job.exe'
 	tools/check-exports build/win32/KivTavimo.dll
 
 # The 32-bit DLL, its import library, its module-definition file and the headers, in build/dll.

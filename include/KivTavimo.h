@@ -34,7 +34,10 @@
 //   U4 has exactly one element. U4? may also arrive empty, and then reads as 0.
 //   "any" is one item of any format; an empty list counts as one, a list with elements does not.
 //   A "tree" is one item of any format, or a list of trees.
-//   Numbers are held in 32-bit words, of which a narrower item carries the low bytes.
+//   A number that stands alone, as an argument or a record's field, is a 32-bit word, of which a
+//   narrower item carries the low bytes. The elements of a value array (the `data` of
+//   TS6F11_V_INFO, TRCP_PARA and the like) have their format's own width, as
+//   kiv_get_item_unit_size gives it: one byte for U1, eight for F8 (kivtavimo/values.h).
 //   DATAID is sent as 0 and dropped on receipt.
 //
 // Records

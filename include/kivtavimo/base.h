@@ -14,11 +14,20 @@
 #define KIV_VISIBILITY __declspec(dllimport)
 #endif
 
-// Marks an exported function: C linkage and the platform's default C calling convention.
-#ifdef __cplusplus
-#define KIV_API extern "C" KIV_VISIBILITY
+// The calling convention of every exported function. On Windows it is named, so that a host whose
+// compiler defaults to another (stdcall with /Gz or -mrtd) still calls the library as cdecl: the
+// caller pops the arguments.
+#ifdef _WIN32
+#define KIV_CALLING_CONVENTION __cdecl
 #else
-#define KIV_API KIV_VISIBILITY
+#define KIV_CALLING_CONVENTION
+#endif
+
+// Marks an exported function: C linkage and the C calling convention.
+#ifdef __cplusplus
+#define KIV_API extern "C" KIV_VISIBILITY KIV_CALLING_CONVENTION
+#else
+#define KIV_API KIV_VISIBILITY KIV_CALLING_CONVENTION
 #endif
 
 // A free slot in an array of identifiers or other words. An encoder sends it like any other word

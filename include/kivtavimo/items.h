@@ -84,7 +84,9 @@ KIV_API int32_t kiv_get_item_format_count(const TKIV_MSG* msg, int32_t maxbytes,
 
 // The bytes of one element on the wire: 0 for a list, -1 for a code that is no format.
 KIV_API int32_t DV_GetItemCodeSize(uint32_t format);
-// The bytes of one element in memory: 1 for a list, 4 for LEND, 0 for any other code.
+// The bytes of one element in memory: the format's own width (1 for B, Boolean, A, J, I1 and U1; 2
+// for I2 and U2; 4 for I4, U4 and F4; 8 for I8, U8 and F8), 1 for a list, 4 for LEND, and 0 for a
+// code that is no format.
 KIV_API int32_t kiv_get_item_unit_size(uint32_t format);
 KIV_API int32_t KivGetItemSize(uint32_t format);
 // The constant name, such as "U4", "Boolean" or "LEND"; NULL for any other code.
