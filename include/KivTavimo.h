@@ -45,7 +45,8 @@
 //   - Init clears the record, copies its arguments and makes `count` free slots (no array for a
 //     count below 1). A free slot holds NULL, or KIV_FREE_WORD in an array of words.
 //   - Put stores a deep copy in the first free slot, or returns -1 if there is none.
-//   - Copy makes a deep copy, or returns -1 if either record is NULL.
+//   - Copy makes a deep copy, or returns -1 if either record is NULL (unless its comment gives
+//     another answer).
 //   - Free releases the contents and clears the record. It ignores NULL and may be called twice.
 //     A Free whose name ends in _ALL also frees the record, which must be a tracked block.
 //   - A decoder fills the record for the caller to Free. After a failure it leaves it cleared.

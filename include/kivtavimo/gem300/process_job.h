@@ -95,7 +95,7 @@ typedef struct TPRJ_DEQ_INFO {
 
 KIV_API void KivInitTPRJ_DEQ_INFO(TPRJ_DEQ_INFO* jobs, int32_t count);
 KIV_API int32_t KivPutTPRJ_DEQ_INFO(TPRJ_DEQ_INFO* jobs, const char* prjobid);
-// A free slot stays free.
+// A free slot stays free. If either record is NULL, nothing happens and the result is 0.
 KIV_API int32_t KivCopyTPRJ_DEQ_INFO(TPRJ_DEQ_INFO* dst, const TPRJ_DEQ_INFO* src);
 // The count stays.
 KIV_API void KivFreeTPRJ_DEQ_INFO(TPRJ_DEQ_INFO* jobs);

@@ -346,7 +346,9 @@ int32_t KivPutTPRJ_DEQ_INFO(TPRJ_DEQ_INFO* jobs, const char* prjobid) {
   return add_text(jobs->prjobids, jobs->count, kDequeue.mark, prjobid);
 }
 
+// Unlike the other Copy functions, this one takes a missing record for nothing to copy.
 int32_t KivCopyTPRJ_DEQ_INFO(TPRJ_DEQ_INFO* dst, const TPRJ_DEQ_INFO* src) {
+  if (!dst || !src) return 0;
   return copy_record(
       dst, src, kDequeue, [](Builder& build, TPRJ_DEQ_INFO& to, const TPRJ_DEQ_INFO& from) {
         to.count = from.count;

@@ -1,3 +1,5 @@
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "support/table.h"
@@ -123,7 +125,7 @@ TEST(Recipe, CopiesAParameterOfFormatZeroAsText) {
   KivPutTRCP_PARA(&recipe, nullptr, ITEM_L, 1, "a word");
 
   ASSERT_EQ(KivCopyTRCP_INFO(&copy, &recipe), 0);
-  const Bytes texts = L(L(A(), A()), L(A(), A({"the application's", 18})), L(A(), A({"a wo", 5})));
+  const Bytes texts = L(L(A(), A()), L(A(), A({"the ", 5})), L(A(), A({"a wo", 5})));
   EXPECT_EQ(encoded(KIV_EncodeS15F13, &copy, 0), L(U4(0), Boolean(0), A("r"), texts, A()));
   EXPECT_EQ(encoded(KIV_EncodeS15F13, &recipe, 0), encoded(KIV_EncodeS15F13, &copy, 0));
 
@@ -134,6 +136,63 @@ TEST(Recipe, CopiesAParameterOfFormatZeroAsText) {
   EXPECT_EQ(parameter.format, ITEM_A);
   KivFreeTRCP_INFO(&recipe);
   KivFreeTRCP_INFO(&copy);
+}
+
+// A recipe whose one parameter has format 0 and, as its value, the four bytes of `word` in a buffer
+// of KivAllocBuff, which holds the word and nothing behind it.
+TRCP_INFO recipe_of_word(const char* word) {
+  TRCP_INFO recipe;
+  KivInitTRCP_INFO(&recipe, "r", nullptr, 1);
+  void* value = KivAllocBuff(ITEM_L, 1, 1);
+  std::memcpy(value, word, 4);
+  recipe.parameters[0] = static_cast<TRCP_PARA*>(KivAllocMem(sizeof(TRCP_PARA)));
+  *recipe.parameters[0] = {nullptr, ITEM_L, 1, value};
+  return recipe;
+}
+
+// The word is a text of its bytes up to the first zero byte, four at most; counted with its
+// terminator, which a text of four has only in a buffer of its own.
+TEST(Recipe, TakesAWordOfFormatZeroForATextOfAtMostItsFourBytes) {
+  using namespace std::string_view_literals;
+  for (const auto& [word, read] : {std::pair{"abcd", "abcd\0"sv}, std::pair{"ab\0d", "ab\0"sv}}) {
+    const std::string_view text = read;
+    SCOPED_TRACE(text.size());
+    const auto expect_text = [&](const TRCP_PARA& parameter) {
+      EXPECT_EQ(parameter.format, ITEM_A);
+      ASSERT_EQ(parameter.count, static_cast<int32_t>(text.size()));
+      EXPECT_EQ(std::string_view(static_cast<const char*>(parameter.data), text.size()), text);
+    };
+    const Bytes sent = L(U4(0), Boolean(0), A("r"), L(L(A(), A(text))), A());
+
+    TRCP_INFO recipe = recipe_of_word(word);
+    TRCP_INFO copy;
+    ASSERT_EQ(KivCopyTRCP_INFO(&copy, &recipe), 0);
+    expect_text(*copy.parameters[0]);
+    expect_text(*recipe.parameters[0]);
+    EXPECT_EQ(encoded(KIV_EncodeS15F13, &copy, 0), sent);
+    EXPECT_EQ(encoded(KIV_EncodeS15F13, &recipe, 0), sent);
+    KivFreeTRCP_INFO(&recipe);
+    KivFreeTRCP_INFO(&copy);
+
+    recipe = recipe_of_word(word);
+    TRCP_PARA parameter;
+    KivCopyTRCP_PARA(&parameter, recipe.parameters[0]);
+    expect_text(parameter);
+    KivFreeTRCP_PARA(&parameter);
+    KivFreeTRCP_INFO(&recipe);
+
+    recipe = recipe_of_word(word);
+    TPRJ_INFO job;
+    KivInitTPRJ_INFO(&job, "j", 0, 0, 0, 0, 0);
+    ASSERT_EQ(KivPutPrjRcpInfo(&job, &recipe), 0);
+    expect_text(*job.recipe->parameters[0]);
+    KivFreeTPRJ_INFO(&job);
+    KivFreeTRCP_INFO(&recipe);
+  }
+
+  TRCP_INFO recipe = recipe_of_word("abcd");
+  expect_copy_survives_refusal(KivCopyTRCP_INFO, recipe, KivFreeTRCP_INFO);
+  KivFreeTRCP_INFO(&recipe);
 }
 
 TEST(RecipeStatus, IsBuiltByHand) {

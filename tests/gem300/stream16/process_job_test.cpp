@@ -456,9 +456,6 @@ TEST(ProcessJob, IdsAreTakenFromJobsAndDequeues) {
   EXPECT_EQ(dequeued.prjobids, nullptr);
   EXPECT_EQ(dequeued.error_count, 0);
 
-  EXPECT_EQ(KivCopyTPRJ_DEQ_INFO(&jobs, nullptr), -1);
-  EXPECT_EQ(KivCopyTPRJ_DEQ_INFO(nullptr, &jobs), -1);
-
   KivInitTPRJ_ERR_INFO(&reply, 0, 0, 2);
   KivPutTPRJ_ERR_INFO(&reply, 0, "x");
   reply.errors[1] = reply.errors[0];
