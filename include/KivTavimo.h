@@ -25,8 +25,8 @@
 //   does not describe a well-formed body: a free slot below a count, a count without its array,
 //   elements without a buffer, or a list value whose elements the record does not hold. A decode
 //   fails on a body of another shape, a cut-off body and anything above a limit; nothing is ever
-//   truncated. Lists may nest 256 deep within a value; a deeper tree fails the decode, and the
-//   encode too.
+//   truncated. Lists may nest 256 deep within a value; a deeper tree fails the decode, the encode
+//   and the Copy. Free releases a tree of any depth.
 //
 // Layouts
 //   L,2 {A PPID, U4 LENGTH} is a list of two items with these formats and SEMI names.

@@ -1,7 +1,8 @@
 // File names, files and directories, for the application. The library itself does not use them.
 //
 // Texts are NUL-terminated, in the system's code page; a Shift-JIS character is kept whole, so its
-// second byte is never taken for a backslash. Either slash separates the parts of a path.
+// second byte is never taken for a backslash. Either slash separates the parts of a path. A NULL
+// name or path reads as an empty one, which names no file; `dst` must not be NULL.
 
 #ifndef KIVTAVIMO_FILES_H
 #define KIVTAVIMO_FILES_H
@@ -26,9 +27,9 @@ KIV_API int32_t kiv_ck_file_exist(const char* path);
 // second while the file is held open elsewhere. 0 once the file bears the new name, or already
 // did: the new name is the path itself, a second hard link of the file, or on Windows the same
 // name in another case. -1, changing nothing, for a missing file, a path shorter than four
-// characters, refused memory, and where one name is a symbolic link to the other's file or both
-// link to one file (not looked at on Windows). -1 also for a rename that kept failing: the file
-// keeps its old name, and the file of the new name is gone.
+// characters, a NULL `ext`, refused memory, and where one name is a symbolic link to the other's
+// file or both link to one file (not looked at on Windows). -1 also for a rename that kept
+// failing: the file keeps its old name, and the file of the new name is gone.
 KIV_API int32_t kiv_rename_file(const char* path, const char* ext);
 // Creates each missing directory of the path and returns 0; -1 when one can be neither entered
 // nor created (those created before it stay), and, creating nothing, when memory is refused or the

@@ -20,7 +20,8 @@ KIV_API void* KivAllocBuff(uint32_t format, int32_t count, int32_t mark);
 // Copies the smaller of `count` and `max` elements; a NULL `src` stands for zeros. A text is cut at
 // `max` characters, padded with zeros up to that smaller number and terminated, so `dest` needs
 // max + 1 bytes.
-// Returns the format, or -1 for a NULL `dest` or an unknown format. LEND copies nothing.
+// Returns the format, or -1, copying nothing, for a NULL `dest`, an unknown format, and elements
+// of more than INT32_MAX bytes, which no buffer holds. LEND copies nothing.
 KIV_API int32_t kiv_set_vdval(void* dest, const void* src, uint32_t format, int32_t count,
                               int32_t max);
 

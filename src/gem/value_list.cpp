@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 #include "item/codec.h"
 
@@ -24,6 +23,19 @@ constexpr ValueRule kEmptyAsBuffer{.max_bytes = kMaxValueBytes, .storage = Stora
 TV_VALUE_LIST* nested_list(const TV_VALUE& value) {
   return value.format == ITEM_L ? static_cast<TV_VALUE_LIST*>(value.data) : nullptr;
 }
+
+// An L value's nested list holds the slots of further values, and is freed with them.
+constexpr TreeShape<TV_VALUE> kValueTree{
+    [](const TV_VALUE& value) {
+      const TV_VALUE_LIST* list = nested_list(value);
+      return list ? list->entries : nullptr;
+    },
+    [](TV_VALUE& value) -> int32_t& { return nested_list(value)->count; },
+    [](TV_VALUE& value) {
+      if (TV_VALUE_LIST* list = nested_list(value)) release(list->entries);
+      release(value.data);
+    },
+};
 
 void free_value(TV_VALUE* value) {
   if (TV_VALUE_LIST* list = nested_list(*value)) KivFreeTV_VALUE_LIST(list);
@@ -150,34 +162,10 @@ int32_t KivGetTV_VALUE_LIST_V_value(const TV_VALUE_LIST* list, int32_t index, vo
   return 0;
 }
 
-// A tree of any depth, without recursion: entries go from the last slot to the first. On the way
-// down through an L value, its slot keeps the value above it and its `data` the list that holds it:
-// the way back up.
 void KivFreeTV_VALUE_LIST(TV_VALUE_LIST* list) {
   if (!list) return;
-  TV_VALUE_LIST* at = list;
-  TV_VALUE* holder = nullptr;  // The value whose nested list `at` is.
-  for (;;) {
-    if (at->entries && at->count > 0) {
-      TV_VALUE*& slot = at->entries[--at->count];
-      if (TV_VALUE_LIST* nested = slot ? nested_list(*slot) : nullptr) {
-        slot->data = at;
-        holder = std::exchange(slot, holder);
-        at = nested;
-        continue;
-      }
-      if (slot) release(slot->data);
-      release(slot);
-      continue;
-    }
-    release(at->entries);
-    if (!holder) break;
-    release(at);
-    at = static_cast<TV_VALUE_LIST*>(holder->data);
-    TV_VALUE*& slot = at->entries[at->count];
-    release(holder);
-    holder = std::exchange(slot, nullptr);
-  }
+  free_tree(list->entries, list->count, kValueTree);
+  release(list->entries);
   *list = {};
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "KivTavimo.h"
 #include "item/wire.h"
@@ -129,6 +130,45 @@ void free_slots(T**& slots, int32_t count, auto&& free_contents) {
 
 inline void free_texts(char**& texts, int32_t count) {
   free_slots(texts, count, [](char*) {});
+}
+
+// A tree whose lists hold slots of further nodes, each NULL or a tracked block.
+template <class Node>
+struct TreeShape {
+  Node** (*children)(const Node&);  // A list's slots; null for a node that has none to walk.
+  int32_t& (*count)(Node&);         // The number of a list's slots.
+  void (*release)(Node&);           // What the node owns, once its children are freed.
+};
+
+// Frees the nodes in `count` slots and everything below them, at any depth, without recursion:
+// a list's slots go from the last to the first, and its count is counted down to the slot that is
+// being walked. That slot holds, until the walk is back, the list above this one (null above the
+// top): the way back up. The slot array itself stays with the caller.
+template <class Node>
+void free_tree(Node** slots, int32_t count, const TreeShape<Node>& shape) {
+  Node* list = nullptr;   // The list being walked; null for the top slots.
+  Node* above = nullptr;  // The list whose slot holds `list`.
+  for (;;) {
+    Node** walked = list ? shape.children(*list) : slots;
+    int32_t& left = list ? shape.count(*list) : count;
+    if (walked && left > 0) {
+      Node*& slot = walked[--left];
+      if (slot && shape.children(*slot)) {
+        Node* child = std::exchange(slot, above);
+        above = std::exchange(list, child);
+        continue;
+      }
+      if (slot) shape.release(*slot);
+      release(slot);
+      continue;
+    }
+    if (!list) return;
+    shape.release(*list);
+    Node* done = std::exchange(list, above);
+    Node*& slot = list ? shape.children(*list)[shape.count(*list)] : slots[count];
+    above = std::exchange(slot, nullptr);
+    release(done);
+  }
 }
 
 // ---- Init ----

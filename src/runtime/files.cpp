@@ -42,6 +42,7 @@ size_t part_length(const char* part) {
 // ---- Names ----
 
 char* kiv_decode_file_name(char* name) {
+  if (!name) return name;
   kiv_strip_double_quote(name);
   char* out = name;
   bool follows_backslash = false;
@@ -60,6 +61,7 @@ char* kiv_decode_file_name(char* name) {
 }
 
 char* kiv_encode_file_name(char* name) {
+  if (!name) return name;
   const Scratch copy = scratch(std::strlen(name) * 2 + 1);
   if (!copy) return name;
   char* out = copy.get();
@@ -73,12 +75,14 @@ char* kiv_encode_file_name(char* name) {
   return name;
 }
 
+// NULL reads as an empty path.
 void kiv_get_file_name(char* dst, const char* path) {
-  write_text(dst, std::string_view(path, std::strcspn(path, ".")));
+  const char* name = view(path).data();
+  write_text(dst, std::string_view(name, std::strcspn(name, ".")));
 }
 
 char* kiv_get_ext_name(char* dst, const char* path) {
-  const char* dot = std::strchr(path, '.');
+  const char* dot = std::strchr(view(path).data(), '.');
   write_text(dst, dot ? dot + 1 : "   ");
   return dst;
 }
@@ -86,7 +90,7 @@ char* kiv_get_ext_name(char* dst, const char* path) {
 // ---- Files ----
 
 int32_t kiv_ck_file_exist(const char* path) {
-  FILE* file = std::fopen(path, "r");
+  FILE* file = path ? std::fopen(path, "r") : nullptr;
   if (!file) return 0;
   std::fclose(file);
   return 1;
@@ -119,6 +123,7 @@ int32_t kiv::KivRenameFileRetry(const char* from, const char* to) {
 
 int32_t kiv_rename_file(const char* path, const char* ext) {
   constexpr size_t kReplaced = 4;
+  if (!path || !ext) return -1;
   const size_t length = std::strlen(path);
   if (length < kReplaced || !platform::exists(path)) return -1;
   const std::string_view stem(path, length - kReplaced);

@@ -42,9 +42,14 @@ TEST(Values, AreCopiedUpToTheirCountAndMaximum) {
     EXPECT_EQ(kiv_set_vdval(dest.data(), c.src, c.format, c.count, c.max), int32_t(c.format));
     EXPECT_EQ(dest, hex(c.written) + Bytes(8 - hex(c.written).size(), 0xFF)) << &c - cases;
   }
-  char byte = 0;
-  EXPECT_EQ(kiv_set_vdval(nullptr, &byte, ITEM_B, 1, 1), -1);
-  EXPECT_EQ(kiv_set_vdval(&byte, &byte, 255, 1, 1), -1);
+  // Refused, with nothing copied.
+  const Bytes src(8, 0x11);
+  Bytes dest(8, 0xFF);
+  EXPECT_EQ(kiv_set_vdval(nullptr, src.data(), ITEM_B, 1, 1), -1);
+  EXPECT_EQ(kiv_set_vdval(dest.data(), src.data(), 255, 1, 1), -1);
+  EXPECT_EQ(kiv_set_vdval(dest.data(), src.data(), ITEM_U8, 0x20000001, 0x20000001), -1)
+      << "more bytes than any buffer holds, which a 32-bit size would wrap to 8";
+  EXPECT_EQ(dest, Bytes(8, 0xFF));
 }
 
 TEST(Values, GoToATextOrToANumber) {

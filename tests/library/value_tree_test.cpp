@@ -1,5 +1,7 @@
-// The trees of values that several families carry: each is sent exactly as deep as it is read.
+// The trees of values that several families carry: each is sent and copied exactly as deep as it
+// is read, and freed at any depth.
 
+#include <new>
 #include <vector>
 
 #include "support/support.h"
@@ -16,7 +18,7 @@ char p_name[] = "P";
 char r_command[] = "R";
 
 // Each record below is built by hand, without a call of the library that would walk it, and its
-// blocks belong to the test: only the encoder sees it.
+// blocks belong to the test: only the encoder and Copy see it.
 
 // S6F20: L,1 {V}, V under `depth` lists.
 struct DeepReport {
@@ -118,13 +120,25 @@ struct Tree {
   std::function<Encoded(const Bytes&)> round_trip;
   // Encodes a record built by hand.
   std::function<Encoded(int depth)> encode_built;
+  // Copies it and frees the copy; none for a family without a Copy.
+  std::function<int32_t(int depth)> copy_built;
 };
 
 template <class Built, class Record>
 Tree tree(const char* name, Bytes (*body)(int),
           int32_t (*decode_call)(const uint8_t*, int32_t, Record*),
           int32_t (*encode_call)(uint8_t*, int32_t, const Record*, uint32_t*),
-          void (*release)(Record*)) {
+          void (*release)(Record*), int32_t (*copy_call)(Record*, const Record*) = nullptr) {
+  std::function<int32_t(int)> copy_built;
+  if (copy_call) {
+    copy_built = [=](int depth) {
+      const Built built(depth);
+      Record copy{};
+      const int32_t result = copy_call(&copy, built.record());
+      release(&copy);
+      return result;
+    };
+  }
   return {
       name,
       body,
@@ -145,6 +159,7 @@ Tree tree(const char* name, Bytes (*body)(int),
         const Built built(depth);
         return encode_into(kRoomForTheDeepest, encode_call, built.record());
       },
+      copy_built,
   };
 }
 
@@ -152,11 +167,11 @@ const Tree kTrees[] = {
     tree<DeepValues>("value list", report_body, KIV_DecodeS2F14, KIV_EncodeS2F14,
                      KivFreeTV_VALUE_LIST),
     tree<DeepReport>("event report", report_body, KIV_DecodeS6F20, KIV_EncodeS6F20,
-                     KivFreeTS6F11_RP_INFO),
+                     KivFreeTS6F11_RP_INFO, KivCopyTS6F11_RP_INFO),
     tree<DeepCommand>("host command", command_body, KIV_DecodeS2F41, KIV_EncodeS2F41,
-                      KivFreeTRCMD_INFO),
+                      KivFreeTRCMD_INFO, KivCopyTRCMD_INFO),
     tree<DeepEnhancedCommand>("enhanced remote command", enhanced_command_body, KIV_DecodeS2F49,
-                              KIV_EncodeS2F49, KivFreeTERCMD_INFO),
+                              KIV_EncodeS2F49, KivFreeTERCMD_INFO, KivCopyTERCMD_INFO),
 };
 
 TEST(ValueTrees, AreSentExactlyAsDeepAsTheyAreRead) {
@@ -175,6 +190,61 @@ TEST(ValueTrees, AreSentExactlyAsDeepAsTheyAreRead) {
 
     EXPECT_EQ(tree.encode_built(kDeepest + 1).result, -1) << "one level more";
     EXPECT_EQ(tree.encode_built(kTooDeepForTheStack).result, -1);
+
+    if (!tree.copy_built) continue;
+    EXPECT_EQ(tree.copy_built(kDeepest), 0);
+    EXPECT_EQ(tree.copy_built(kDeepest + 1), -1) << "one level more";
+    EXPECT_EQ(tree.copy_built(kTooDeepForTheStack), -1);
+  }
+}
+
+// Trees that an application builds by hand of tracked blocks, for Free to release: `depth` lists
+// of one element each, around one U1 value or, in the enhanced command, a list of nothing.
+
+template <class T>
+T* tracked(const T& value) {
+  return new (KivAllocMem(sizeof(T))) T(value);
+}
+
+void free_content(int depth) {
+  TV_CONTENT value{0, ITEM_U1, 1, tracked(one)};
+  for (int i = 0; i < depth; ++i) value = {0, ITEM_L, 1, tracked(tracked(value))};
+  KivFreeTV_CONTENT(&value);
+  EXPECT_EQ(value.data, nullptr);
+  EXPECT_EQ(value.count, 1) << "the other fields stay";
+}
+
+void free_command(int depth) {
+  TRCMD_PARA value{nullptr, ITEM_U1, 1, tracked(one)};
+  for (int i = 0; i < depth; ++i) value = {nullptr, ITEM_L, 1, tracked(tracked(value))};
+  TRCMD_INFO command{nullptr, 1, tracked(tracked(value))};
+  KivFreeTRCMD_INFO(&command);
+  EXPECT_EQ(command.parameters, nullptr);
+}
+
+void free_enhanced_command(int depth) {
+  TERCMD_PARA parameter{};
+  for (int i = 0; i < depth; ++i) {
+    parameter = {nullptr, 1, tracked(tracked(parameter)), nullptr, nullptr, nullptr};
+  }
+  TERCMD_INFO command{nullptr, nullptr, 1, tracked(tracked(parameter))};
+  KivFreeTERCMD_INFO(&command);
+  EXPECT_EQ(command.parameters, nullptr);
+}
+
+// The leak report after each test shows a block that was left.
+TEST(ValueTrees, AreFreedAtAnyDepth) {
+  const struct {
+    const char* name;
+    void (*build_and_free)(int depth);
+  } trees[] = {
+      {"event content", free_content},
+      {"host command", free_command},
+      {"enhanced remote command", free_enhanced_command},
+  };
+  for (const auto& tree : trees) {
+    SCOPED_TRACE(tree.name);
+    tree.build_and_free(kTooDeepForTheStack);
   }
 }
 

@@ -71,6 +71,43 @@ TEST(Files, AreFoundAndRenamed) {
 #endif
 }
 
+std::string shown(const char* text) {
+  return text ? text : "NULL";
+}
+
+// A NULL name or path is an empty one, which names no file; a NULL extension renames nothing.
+TEST(Files, TakeNullForAnEmptyPath) {
+  write_file("kept.txt", "kept");
+  char part[8];
+  const struct {
+    const char* call;
+    std::function<std::string()> result;
+    std::string expected;
+  } cases[] = {
+      {"kiv_decode_file_name", [] { return shown(kiv_decode_file_name(nullptr)); }, "NULL"},
+      {"kiv_encode_file_name", [] { return shown(kiv_encode_file_name(nullptr)); }, "NULL"},
+      {"kiv_get_file_name",
+       [&] {
+         kiv_get_file_name(part, nullptr);
+         return shown(part);
+       },
+       ""},
+      {"kiv_get_ext_name", [&] { return shown(kiv_get_ext_name(part, nullptr)); }, "   "},
+      {"kiv_ck_file_exist", [] { return std::to_string(kiv_ck_file_exist(nullptr)); }, "0"},
+      {"kiv_rename_file path", [] { return std::to_string(kiv_rename_file(nullptr, ".bak")); },
+       "-1"},
+      {"kiv_rename_file ext", [] { return std::to_string(kiv_rename_file("kept.txt", nullptr)); },
+       "-1"},
+      {"kiv_create_directory", [] { return std::to_string(kiv_create_directory(nullptr)); }, "0"},
+  };
+  for (const auto& c : cases) {
+    std::strcpy(part, "x.y");
+    EXPECT_EQ(c.result(), c.expected) << c.call;
+  }
+  EXPECT_EQ(file_text("kept.txt"), "kept") << "not renamed";
+  fs::remove("kept.txt");
+}
+
 #ifndef _WIN32
 TEST(Files, AreNotRenamedOntoTheirOwnLink) {
   // What each name is: a link to the file that it names, or a file where it names none.

@@ -64,10 +64,13 @@ KIV_API int32_t KivGetTERCMD_PARA_VAL(const TERCMD_INFO* command, int32_t i, int
 // a nested parameter without values.
 KIV_API int32_t KivGetTERCMD_PARA_EXT(const TERCMD_INFO* command, int32_t i, int32_t j,
                                       char* cpname, uint32_t* format, int32_t* count, void* value);
-// A free slot stays free in the copy, at every depth.
+// A free slot stays free in the copy, at every depth. -1 for a value too deep for the encoder:
+// more than 256 lists, two for each level of nested parameters.
 KIV_API int32_t KivCopyTERCMD_INFO(TERCMD_INFO* dst, const TERCMD_INFO* src);
+// Releases nested parameters of any depth.
 KIV_API void KivFreeTERCMD_INFO(TERCMD_INFO* command);
-// Releases what the parameter owns, and the parameter itself, which must be a tracked block.
+// Releases what the parameter owns, to any depth, and the parameter itself, which must be a
+// tracked block.
 KIV_API void KivFreeEnRCmdPara(TERCMD_PARA* parameter);
 
 // ---- The acknowledge ----

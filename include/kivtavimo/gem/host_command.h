@@ -35,9 +35,10 @@ KIV_API int32_t KivPutTRCMD_INFO(TRCMD_INFO* command, const char* cpname, uint32
 // there is no such parameter, if it is no list, or if it is full.
 KIV_API int32_t KivPutTRCMD_PARA(TRCMD_INFO* command, int32_t index, uint32_t format, int32_t count,
                                  const void* value);
-// Copies lists to any depth; a free slot stays free. A NULL RCMD or CPNAME becomes an empty text in
-// the copy, and the elements of a list stay unnamed. Unlike other Copy functions it returns 0, and
-// does nothing, when either record is NULL.
+// Copies lists as deep as they are sent, and returns -1 for lists nested more than 256 deep; a
+// free slot stays free. A NULL RCMD or CPNAME becomes an empty text in the copy, and the elements
+// of a list stay unnamed. Unlike other Copy functions it returns 0, and does nothing, when either
+// record is NULL. Free releases lists of any depth.
 KIV_API int32_t KivCopyTRCMD_INFO(TRCMD_INFO* dst, const TRCMD_INFO* src);
 KIV_API void KivFreeTRCMD_INFO(TRCMD_INFO* command);
 KIV_API void KivFreeTRCMD_INFO_ALL(TRCMD_INFO* command);

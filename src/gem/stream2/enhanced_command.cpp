@@ -46,6 +46,11 @@ bool has_no_filled_value(const TERCMD_PARA& parameter) {
   return true;
 }
 
+// One value that is no list, which is sent without a list header.
+bool is_single(const TERCMD_PARA& parameter) {
+  return parameter.count == 1 && holds_values(parameter) && parameter.formats[0] != ITEM_L;
+}
+
 void make_value_arrays(auto& owner, TERCMD_PARA& parameter, int32_t count) {
   parameter.count = count;
   make_array(owner, parameter.formats, count);
@@ -60,10 +65,22 @@ void free_values(TERCMD_PARA& parameter) {
   release(parameter.value_counts);
 }
 
+// A parameter owns its name and either its values or its nested parameters' slots. (Once the
+// walk has freed the nested parameters, their count is 0.)
+constexpr TreeShape<TERCMD_PARA> kParameterTree{
+    [](const TERCMD_PARA& parameter) { return parameter.nested; },
+    [](TERCMD_PARA& parameter) -> int32_t& { return parameter.count; },
+    [](TERCMD_PARA& parameter) {
+      release(parameter.cpname);
+      release(parameter.nested);
+      free_values(parameter);
+    },
+};
+
+// A parameter and its nested parameters, to any depth.
 void free_parameter(TERCMD_PARA* parameter) {
-  release(parameter->cpname);
-  free_slots(parameter->nested, parameter->count, free_parameter);
-  free_values(*parameter);
+  free_tree(parameter->nested, parameter->count, kParameterTree);
+  kParameterTree.release(*parameter);
   *parameter = {};
 }
 
@@ -94,9 +111,7 @@ void put_cepval(Writer& out, const TERCMD_PARA& parameter) {
       });
     });
   }
-  const bool is_single =
-      parameter.count == 1 && holds_values(parameter) && parameter.formats[0] != ITEM_L;
-  if (is_single) return put_values(out, parameter);
+  if (is_single(parameter)) return put_values(out, parameter);
   nest(out, [&] { put_values(out, parameter); });
 }
 
@@ -219,21 +234,30 @@ void fill_single_value(Builder& build, TERCMD_PARA& parameter, const char* cpnam
   parameter.values[0] = make_value(build, format, count, value);
 }
 
-void KivCopyEnRCmdPara(Builder& build, TERCMD_PARA& to, const TERCMD_PARA& from) {
-  to.cpname = copy_text(build, from.cpname);
-  to.count = from.count;
-  if (from.count < 1) return;
-  if (from.nested) {
-    return copy_slots(build, to.nested, from.nested, from.count, FreeSlot::stays_free,
-                      KivCopyEnRCmdPara);
-  }
-  if (!holds_values(from)) return;
+void copy_values(Builder& build, TERCMD_PARA& to, const TERCMD_PARA& from) {
+  if (from.count < 1 || !holds_values(from)) return;
   make_value_arrays(build, to, from.count);
   for (int32_t j = 0; j < from.count && !failed(build); ++j) {
     to.formats[j] = from.formats[j];
     to.value_counts[j] = from.value_counts[j];
     to.values[j] = copy_value(build, from.formats[j], from.value_counts[j], from.values[j]);
   }
+}
+
+// As deep as put_cepval sends it: each list header that it writes is a level.
+void KivCopyEnRCmdPara(Builder& build, TERCMD_PARA& to, const TERCMD_PARA& from) {
+  to.cpname = copy_text(build, from.cpname);
+  to.count = from.count;
+  if (from.nested) {
+    return nest(build, [&] {
+      copy_slots(build, to.nested, from.nested, from.count, FreeSlot::stays_free,
+                 [&](Builder&, TERCMD_PARA& copy, const TERCMD_PARA& nested) {
+                   nest(build, [&] { KivCopyEnRCmdPara(build, copy, nested); });
+                 });
+    });
+  }
+  if (is_single(from)) return copy_values(build, to, from);
+  nest(build, [&] { copy_values(build, to, from); });
 }
 
 void copy_command(Builder& build, TERCMD_INFO& to, const TERCMD_INFO& from) {

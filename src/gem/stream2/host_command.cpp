@@ -24,22 +24,20 @@ TRCMD_PARA** elements_of(const TRCMD_PARA& node) {
   return static_cast<TRCMD_PARA**>(node.data);
 }
 
-void free_parameter(TRCMD_PARA* node);
+// The `data` of a list value holds its elements; that of any other value its buffer.
+constexpr TreeShape<TRCMD_PARA> kValueTree{
+    [](const TRCMD_PARA& node) { return node.format == ITEM_L ? elements_of(node) : nullptr; },
+    [](TRCMD_PARA& node) -> int32_t& { return node.count; },
+    [](TRCMD_PARA& node) {
+      release(node.cpname);
+      release(node.data);
+    },
+};
 
-// Releases the elements of a list value and their own values, to any depth.
-void KivFreeTRCMD_PARA_L(TRCMD_PARA& node) {
-  TRCMD_PARA** elements = elements_of(node);
-  free_slots(elements, node.count, free_parameter);
-  node.data = nullptr;
-}
-
+// A parameter's name and value, with the elements of a list value to any depth.
 void free_parameter(TRCMD_PARA* node) {
-  release(node->cpname);
-  if (node->format == ITEM_L) {
-    KivFreeTRCMD_PARA_L(*node);
-  } else {
-    release(node->data);
-  }
+  free_tree(kValueTree.children(*node), node->count, kValueTree);
+  kValueTree.release(*node);
 }
 
 // ---- Layouts ----
@@ -135,7 +133,7 @@ void fill_value(Builder& build, TRCMD_PARA& node, uint32_t format, int32_t count
   }
 }
 
-// A value and, for a list, its elements, which have no names.
+// A value and, for a list, its elements, which have no names; as deep as the encoder sends it.
 void copy_value_tree(Builder& build, TRCMD_PARA& to, const TRCMD_PARA& from) {
   to.format = from.format;
   to.count = from.count;
@@ -143,9 +141,12 @@ void copy_value_tree(Builder& build, TRCMD_PARA& to, const TRCMD_PARA& from) {
     to.data = KivDupItemData(build, from.format, from.count, from.data);
     return;
   }
-  TRCMD_PARA** elements = nullptr;
-  copy_slots(build, elements, elements_of(from), from.count, FreeSlot::stays_free, copy_value_tree);
-  to.data = elements;
+  nest(build, [&] {
+    TRCMD_PARA** elements = nullptr;
+    copy_slots(build, elements, elements_of(from), from.count, FreeSlot::stays_free,
+               copy_value_tree);
+    to.data = elements;
+  });
 }
 
 // The texts are copied as the Init and Put functions copy theirs: a NULL one becomes empty.

@@ -8,6 +8,19 @@ static_assert(has_words<TV_CONTENT>(4));
 static_assert(has_words<TRP_CONTENT>(3));
 static_assert(has_words<TCE_CONTENT>(5));
 
+namespace {
+
+// The `data` of a list holds its slots; that of any other value its buffer.
+constexpr TreeShape<TV_CONTENT> kContentTree{
+    [](const TV_CONTENT& value) {
+      return value.format == ITEM_L ? static_cast<TV_CONTENT**>(value.data) : nullptr;
+    },
+    [](TV_CONTENT& value) -> int32_t& { return value.count; },
+    [](TV_CONTENT& value) { release(value.data); },
+};
+
+}  // namespace
+
 void KivInitGetTCE_CONTENT(TCE_CONTENT* event) {
   if (event) event->cursor1 = event->cursor2 = 0;
 }
@@ -33,7 +46,6 @@ void KivFreeTRP_CONTENT(TRP_CONTENT* report) {
 
 void KivFreeTV_CONTENT(TV_CONTENT* value) {
   if (!value) return;
-  auto** children = static_cast<TV_CONTENT**>(value->data);
-  free_slots(children, value->format == ITEM_L ? value->count : 0, KivFreeTV_CONTENT);
-  value->data = nullptr;
+  free_tree(kContentTree.children(*value), value->count, kContentTree);
+  release(value->data);
 }

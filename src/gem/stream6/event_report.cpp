@@ -14,6 +14,16 @@ constexpr RecordKind kVariable{Mark::event_report, KivFreeTS6F11_V_INFO};
 constexpr RecordKind kReport{Mark::event_report, KivFreeTS6F11_RP_INFO};
 constexpr RecordKind kEvent{Mark::event_report, KivFreeTS6F11_CE_INFO};
 
+// A node owns its data and, for a list, its slots.
+constexpr TreeShape<TS6F11_V_INFO> kVariableTree{
+    [](const TS6F11_V_INFO& value) { return value.format == ITEM_L ? value.children : nullptr; },
+    [](TS6F11_V_INFO& value) -> int32_t& { return value.count; },
+    [](TS6F11_V_INFO& value) {
+      release(value.data);
+      release(value.children);
+    },
+};
+
 constexpr ValueRule kVariableValue{.max_elements = 32768, .storage = Storage::terminated_or_null};
 
 // ---- Layouts ----
@@ -125,35 +135,10 @@ int32_t KivCopyTS6F11_V_INFO(TS6F11_V_INFO* dst, const TS6F11_V_INFO* src) {
   return copy_record(dst, src, kVariable, copy_variable);
 }
 
-// A tree of any depth, without recursion: children go from the last slot to the first, and a list
-// below the top keeps in its unused `data` the list whose child it is, the way back up. Only lists
-// are walked, so every node on that way is one.
 void KivFreeTS6F11_V_INFO(TS6F11_V_INFO* value) {
   if (!value) return;
-  if (value->format != ITEM_L) {
-    release(value->data);
-    *value = {};
-    return;
-  }
-  TS6F11_V_INFO* list = value;
-  for (;;) {
-    if (list->children && list->count > 0) {
-      TS6F11_V_INFO*& slot = list->children[--list->count];
-      if (slot && slot->format == ITEM_L) {
-        slot->data = list;
-        list = slot;
-        continue;
-      }
-      if (slot) release(slot->data);
-      release(slot);
-      continue;
-    }
-    release(list->children);
-    if (list == value) break;
-    auto* holder = static_cast<TS6F11_V_INFO*>(list->data);
-    release(holder->children[holder->count]);
-    list = holder;
-  }
+  free_tree(kVariableTree.children(*value), value->count, kVariableTree);
+  kVariableTree.release(*value);
   *value = {};
 }
 
