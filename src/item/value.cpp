@@ -2,42 +2,30 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 using namespace kiv;
 
 namespace {
 
-constexpr size_t kListValueSize = 4;  // The value of a list is one word.
+constexpr int32_t kListValueSize = 4;  // The value of a list is one word.
 
-// Sizes of values are counted in 64 bits, in which no count of elements wraps, and a value holds
-// at most INT32_MAX bytes, as no buffer is larger. A size is given only up to that, so that it fits
-// a size_t even on a 32-bit word; a larger value has none, and is refused before anything is
-// allocated or copied.
+// Sizes are counted in 64 bits, in which no count of elements wraps. No buffer holds more than
+// this, and every allocation refuses more; what is copied without one is checked against it.
 constexpr uint64_t kMaxValueBytes = INT32_MAX;
-constexpr uint64_t kTooLarge = kMaxValueBytes + 1;  // Which every allocation refuses.
-
-using Size = std::optional<size_t>;
-
-Size checked(uint64_t size) {
-  return size <= kMaxValueBytes ? Size(static_cast<size_t>(size)) : std::nullopt;
-}
 
 constexpr bool is_word_sized(uint32_t format) {
   return format == ITEM_L || format == LEND;
 }
 
 // The bytes of a value's elements. L and LEND hold one word whatever their count.
-Size elements_size(uint32_t format, int64_t count) {
-  if (is_word_sized(format)) return kListValueSize;
-  const auto unit = static_cast<uint64_t>(kiv_get_item_unit_size(format));
-  return checked(unit * static_cast<uint64_t>(std::max<int64_t>(count, 0)));
+uint64_t elements_size(uint32_t format, int64_t count) {
+  return is_word_sized(format) ? kListValueSize
+                               : kiv_get_item_unit_size(format) * std::max<int64_t>(count, 0);
 }
 
-// The same with the terminator behind a text.
-Size buffer_size(uint32_t format, int64_t count) {
-  const Size elements = elements_size(format, count);
-  return elements && is_text(format) ? checked(uint64_t{*elements} + 1) : elements;
+uint64_t buffer_size(uint32_t format, int64_t count) {
+  if (is_word_sized(format)) return kListValueSize;
+  return elements_size(format, count) + (is_text(format) ? 1 : 0);
 }
 
 void set_text_value(char* dest, const char* src, size_t padded, size_t max) {
@@ -52,7 +40,7 @@ namespace kiv {
 
 uint64_t value_buffer_size(uint32_t format, int32_t count) {
   const int64_t room = int64_t{count} + (is_text(format) ? 1 : 0);
-  return room > 0 ? buffer_size(format, room).value_or(kTooLarge) : 0;
+  return room > 0 ? buffer_size(format, room) : 0;
 }
 
 void* make_value(Builder& build, uint32_t format, int32_t count, const void* src) {
@@ -65,25 +53,23 @@ void* copy_value(Builder& build, uint32_t format, int32_t count, const void* src
   // A list's buffer holds its word whatever its count.
   if (format == ITEM_L) count = 1;
   void* buffer = src ? make_value_buffer(build, format, count) : nullptr;
-  // A buffer that was made holds the elements, so they have a size.
-  if (buffer && format != LEND) std::memcpy(buffer, src, elements_size(format, count).value_or(0));
+  if (buffer && format != LEND) std::memcpy(buffer, src, elements_size(format, count));
   return buffer;
 }
 
 void* copy_elements(Builder& build, uint32_t format, int32_t count, const void* src) {
   const uint64_t unit = format == ITEM_L ? 0 : kiv_get_item_unit_size(format);
-  const Size size = checked(unit * static_cast<uint64_t>(std::max(count, 0)));
-  void* copy = allocate(build, Block::value, size ? *size + 1 : kTooLarge);
-  if (copy && size && src) std::memcpy(copy, src, *size);
+  const uint64_t size = unit * static_cast<uint64_t>(std::max(count, 0));
+  void* copy = allocate(build, Block::value, size + 1);
+  if (copy && src) std::memcpy(copy, src, size);
   return copy;
 }
 
 void* KivDupItemData(Builder& build, uint32_t format, int32_t count, const void* src) {
-  const Size size = elements_size(format, count);
+  const uint64_t size = elements_size(format, count);
   if (!src || size == 0) return nullptr;
-  void* copy =
-      allocate(build, Block::value, size ? *size + 1 : kTooLarge);  // Refused if too large.
-  return copy && size ? std::memcpy(copy, src, *size) : nullptr;
+  void* copy = allocate(build, Block::value, size + 1);
+  return copy ? std::memcpy(copy, src, size) : nullptr;
 }
 
 void* KivDupItemVal(Builder& build, uint32_t format, int32_t count, const void* src) {
@@ -102,7 +88,7 @@ void KivPrepValBuff(Builder& build, void*& buffer, uint32_t format, int32_t capa
     const int32_t length = KivStrLen(static_cast<const char*>(src));
     if (length <= capacity) return;
     release(buffer);
-    buffer = allocate(build, Block::value, buffer_size(format, length).value_or(kTooLarge));
+    buffer = allocate(build, Block::value, buffer_size(format, length));
   }
 }
 
@@ -110,8 +96,8 @@ void KivPrepValBuff(Builder& build, void*& buffer, uint32_t format, int32_t capa
 
 int32_t KivCalcBuffSize(uint32_t format, int32_t count) {
   if (count < 0 && !is_word_sized(format)) return -1;
-  const Size size = buffer_size(format, count);
-  return size ? static_cast<int32_t>(*size) : -1;
+  const uint64_t size = buffer_size(format, count);
+  return size <= kMaxValueBytes ? static_cast<int32_t>(size) : -1;
 }
 
 void* KivAllocBuff(uint32_t format, int32_t count, int32_t mark) {
@@ -124,14 +110,14 @@ int32_t kiv_set_vdval(void* dest, const void* src, uint32_t format, int32_t coun
   if (!dest || !KivCkItemFormat(format)) return -1;
   max = std::max(max, 0);
   const int32_t used = std::clamp(count, 0, max);
-  const Size size = elements_size(format, used);
-  if (!size) return -1;
+  // On a 32-bit word a larger size would wrap, and a few bytes be copied for many.
+  if (elements_size(format, used) > kMaxValueBytes) return -1;
   if (is_text(format)) {
     set_text_value(static_cast<char*>(dest), static_cast<const char*>(src), used, max);
   } else if (src) {
-    std::memmove(dest, src, *size);
+    std::memmove(dest, src, elements_size(format, used));
   } else {
-    std::memset(dest, 0, *size);
+    std::memset(dest, 0, elements_size(format, used));
   }
   return static_cast<int32_t>(format);
 }
