@@ -7,7 +7,9 @@
 
 // ---- One limit of a variable ----
 
-// Its deadbands have the format and count of the record that holds it.
+// Its deadbands have the format of the record that holds it. In a TLIMIT_INFO each has its
+// `value_count` elements; in a TLIMIT_RSP_INFO a reader may count on one element only, whatever
+// `value_count` says.
 typedef struct TLIMIT_DB_INFO {
   uint32_t limitid;
   void* upperdb;  // NULL where there is none.
