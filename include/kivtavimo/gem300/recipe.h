@@ -16,11 +16,13 @@ typedef struct TRCP_PARA {
 } TRCP_PARA;
 
 // Format 0 (L) is taken for a text here: the source itself, and then its copy, get the format A
-// and, if there is `data`, the count of that text with its terminator. The text is the word in
-// `data`: its bytes up to the first zero byte, never more than its four, so that any buffer of
-// format 0 will do, KivAllocBuff's included. A text of four characters has its terminator outside
-// the word: the source's `data` is then replaced by a text buffer that holds both. The name of the
-// copy is never NULL. Nothing happens if either parameter is NULL.
+// and, if there is `data`, the count of that text with its terminator; nothing else of the source
+// changes, and it keeps its block. So the `data` of a value of format 0 must be a text of any
+// length that ends in a zero byte, as every such value that the library makes is: a decoded L,0
+// has no `data`, and KivPutTRCP_PARA puts a zero byte behind the word. A buffer of
+// KivAllocBuff(ITEM_L, ...) holds four bytes and nothing behind them: a text in it has at most
+// three characters. The name of the copy is never NULL. Nothing happens if either parameter is
+// NULL.
 KIV_API void KivCopyTRCP_PARA(TRCP_PARA* dst, TRCP_PARA* src);
 // Format and count stay.
 KIV_API void KivFreeTRCP_PARA(TRCP_PARA* parameter);

@@ -43,34 +43,13 @@ void get_creation(Reader& in, TRCP_INFO& recipe, uint32_t& rcpupdt) {
 
 // ---- Filling and copying ----
 
-// The text that a value of format 0 stands for: the bytes of its word up to the first zero byte,
-// never more than the four that its buffer is sure to hold (KivAllocBuff gives it no more).
-std::string_view text_of_word(const void* word) {
-  return view(static_cast<const char*>(word), sizeof(uint32_t));
-}
-
-// A parameter of format 0 becomes the text of its word, counted with its terminator. A text of four
-// characters has its terminator outside the word, so it gets a buffer that holds both. Nothing
-// changes if that buffer is refused.
-void take_word_as_text(Builder& build, TRCP_PARA& parameter) {
-  if (parameter.data) {
-    const std::string_view text = text_of_word(parameter.data);
-    const auto count = static_cast<int32_t>(text.size() + 1);
-    if (text.size() == sizeof(uint32_t)) {
-      auto* buffer = static_cast<char*>(make_value_buffer(build, ITEM_A, count));
-      if (!buffer) return;
-      write_text(buffer, text);
-      release(parameter.data);
-      parameter.data = buffer;
-    }
-    parameter.count = count;
-  }
-  parameter.format = ITEM_A;
-}
-
+// A parameter of format 0 is taken for a text, which ends at its zero byte however long it is. The
+// source itself becomes that text of format A, counted with its terminator, in its own block.
 void copy_parameter(Builder& build, TRCP_PARA& to, TRCP_PARA& from) {
-  if (from.format == ITEM_L) take_word_as_text(build, from);
-  if (failed(build)) return;
+  if (from.format == ITEM_L) {
+    from.format = ITEM_A;
+    if (from.data) from.count = KivStrLen(static_cast<const char*>(from.data)) + 1;
+  }
   copy_named_value(build, to, from);
   // An empty text has a buffer in the copy, even where the source has none.
   if (!to.data && to.count == 0) to.data = make_value_buffer(build, to.format, 0);

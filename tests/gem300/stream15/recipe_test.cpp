@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -125,7 +126,7 @@ TEST(Recipe, CopiesAParameterOfFormatZeroAsText) {
   KivPutTRCP_PARA(&recipe, nullptr, ITEM_L, 1, "a word");
 
   ASSERT_EQ(KivCopyTRCP_INFO(&copy, &recipe), 0);
-  const Bytes texts = L(L(A(), A()), L(A(), A({"the ", 5})), L(A(), A({"a wo", 5})));
+  const Bytes texts = L(L(A(), A()), L(A(), A({"the application's", 18})), L(A(), A({"a wo", 5})));
   EXPECT_EQ(encoded(KIV_EncodeS15F13, &copy, 0), L(U4(0), Boolean(0), A("r"), texts, A()));
   EXPECT_EQ(encoded(KIV_EncodeS15F13, &recipe, 0), encoded(KIV_EncodeS15F13, &copy, 0));
 
@@ -138,59 +139,91 @@ TEST(Recipe, CopiesAParameterOfFormatZeroAsText) {
   KivFreeTRCP_INFO(&copy);
 }
 
-// A recipe whose one parameter has format 0 and, as its value, the four bytes of `word` in a buffer
-// of KivAllocBuff, which holds the word and nothing behind it.
-TRCP_INFO recipe_of_word(const char* word) {
+// A value of format 0 is a text, whatever its length: the source takes the format A and the count
+// of its text with the terminator, and keeps its own block. A case without a text has no buffer.
+struct FormatZeroCase {
+  const char* name;
+  const char* text;  // Null for no buffer.
+  enum { by_hand, decoded_from_an_empty_list } made;
+};
+
+// A recipe whose one parameter has format 0 and, for a text, a 64-byte block that holds it.
+TRCP_INFO recipe_of(const FormatZeroCase& value) {
   TRCP_INFO recipe;
+  if (value.made == FormatZeroCase::decoded_from_an_empty_list) {
+    EXPECT_EQ(decode(decode_recipe, L(U4(0), Boolean(0), A("r"), L(L(A(), L())), A()), &recipe), 0);
+    return recipe;
+  }
   KivInitTRCP_INFO(&recipe, "r", nullptr, 1);
-  void* value = KivAllocBuff(ITEM_L, 1, 1);
-  std::memcpy(value, word, 4);
+  void* data = nullptr;
+  if (value.text) data = std::strcpy(static_cast<char*>(KivAllocMem(64)), value.text);
   recipe.parameters[0] = static_cast<TRCP_PARA*>(KivAllocMem(sizeof(TRCP_PARA)));
-  *recipe.parameters[0] = {nullptr, ITEM_L, 1, value};
+  *recipe.parameters[0] = {nullptr, ITEM_L, 0, data};
   return recipe;
 }
 
-// The word is a text of its bytes up to the first zero byte, four at most; counted with its
-// terminator, which a text of four has only in a buffer of its own.
-TEST(Recipe, TakesAWordOfFormatZeroForATextOfAtMostItsFourBytes) {
-  using namespace std::string_view_literals;
-  for (const auto& [word, read] : {std::pair{"abcd", "abcd\0"sv}, std::pair{"ab\0d", "ab\0"sv}}) {
-    const std::string_view text = read;
-    SCOPED_TRACE(text.size());
-    const auto expect_text = [&](const TRCP_PARA& parameter) {
-      EXPECT_EQ(parameter.format, ITEM_A);
-      ASSERT_EQ(parameter.count, static_cast<int32_t>(text.size()));
-      EXPECT_EQ(std::string_view(static_cast<const char*>(parameter.data), text.size()), text);
-    };
-    const Bytes sent = L(U4(0), Boolean(0), A("r"), L(L(A(), A(text))), A());
+TEST(Recipe, TakesAValueOfFormatZeroForAText) {
+  const FormatZeroCase cases[] = {
+      {"no buffer", nullptr, FormatZeroCase::by_hand},
+      {"empty text", "", FormatZeroCase::by_hand},
+      {"xyz", "xyz", FormatZeroCase::by_hand},
+      {"16 characters", "ETCH-TEMPERATURE", FormatZeroCase::by_hand},
+      {"decoded L,0", nullptr, FormatZeroCase::decoded_from_an_empty_list},
+  };
+  // Where each call puts its copy.
+  struct Copies {
+    TRCP_PARA parameter{};
+    TRCP_INFO recipe{};
+    TPRJ_INFO job{};
+  };
+  using Copy = const TRCP_PARA* (*)(TRCP_INFO & source, Copies & to);
+  const std::pair<const char*, Copy> calls[] = {
+      {"KivCopyTRCP_PARA",
+       [](TRCP_INFO& source, Copies& to) -> const TRCP_PARA* {
+         KivCopyTRCP_PARA(&to.parameter, source.parameters[0]);
+         return &to.parameter;
+       }},
+      {"KivCopyTRCP_INFO",
+       [](TRCP_INFO& source, Copies& to) -> const TRCP_PARA* {
+         return KivCopyTRCP_INFO(&to.recipe, &source) == 0 ? to.recipe.parameters[0] : nullptr;
+       }},
+      {"KivPutPrjRcpInfo",
+       [](TRCP_INFO& source, Copies& to) -> const TRCP_PARA* {
+         KivInitTPRJ_INFO(&to.job, "j", 0, 0, 0, 0, 0);
+         return KivPutPrjRcpInfo(&to.job, &source) == 0 ? to.job.recipe->parameters[0] : nullptr;
+       }},
+  };
+  for (const FormatZeroCase& value : cases) {
+    const std::string_view expected = value.text ? value.text : "";
+    const int32_t count = value.text ? static_cast<int32_t>(expected.size() + 1) : 0;
+    for (const auto& [call, copy_of] : calls) {
+      SCOPED_TRACE(std::string(value.name) + " through " + call);
+      TRCP_INFO recipe = recipe_of(value);
+      TRCP_PARA& source = *recipe.parameters[0];
+      const void* block = source.data;
+      Copies copies;
 
-    TRCP_INFO recipe = recipe_of_word(word);
-    TRCP_INFO copy;
-    ASSERT_EQ(KivCopyTRCP_INFO(&copy, &recipe), 0);
-    expect_text(*copy.parameters[0]);
-    expect_text(*recipe.parameters[0]);
-    EXPECT_EQ(encoded(KIV_EncodeS15F13, &copy, 0), sent);
-    EXPECT_EQ(encoded(KIV_EncodeS15F13, &recipe, 0), sent);
-    KivFreeTRCP_INFO(&recipe);
-    KivFreeTRCP_INFO(&copy);
+      const TRCP_PARA* copy = copy_of(recipe, copies);
+      ASSERT_NE(copy, nullptr);
+      EXPECT_EQ(source.format, ITEM_A);
+      EXPECT_EQ(source.count, count);
+      EXPECT_EQ(source.data, block);
+      if (block) {
+        EXPECT_EQ(std::string_view(text(source.data)), expected);
+      }
+      EXPECT_EQ(copy->format, ITEM_A);
+      EXPECT_EQ(copy->count, count);
+      ASSERT_NE(copy->data, nullptr);
+      EXPECT_EQ(std::string_view(text(copy->data)), expected);
 
-    recipe = recipe_of_word(word);
-    TRCP_PARA parameter;
-    KivCopyTRCP_PARA(&parameter, recipe.parameters[0]);
-    expect_text(parameter);
-    KivFreeTRCP_PARA(&parameter);
-    KivFreeTRCP_INFO(&recipe);
-
-    recipe = recipe_of_word(word);
-    TPRJ_INFO job;
-    KivInitTPRJ_INFO(&job, "j", 0, 0, 0, 0, 0);
-    ASSERT_EQ(KivPutPrjRcpInfo(&job, &recipe), 0);
-    expect_text(*job.recipe->parameters[0]);
-    KivFreeTPRJ_INFO(&job);
-    KivFreeTRCP_INFO(&recipe);
+      KivFreeTRCP_PARA(&copies.parameter);
+      KivFreeTRCP_INFO(&copies.recipe);
+      KivFreeTPRJ_INFO(&copies.job);
+      KivFreeTRCP_INFO(&recipe);
+    }
   }
 
-  TRCP_INFO recipe = recipe_of_word("abcd");
+  TRCP_INFO recipe = recipe_of(cases[3]);
   expect_copy_survives_refusal(KivCopyTRCP_INFO, recipe, KivFreeTRCP_INFO);
   KivFreeTRCP_INFO(&recipe);
 }
