@@ -138,6 +138,8 @@ struct TreeShape {
   Node** (*children)(const Node&);  // A list's slots; null for a node that has none to walk.
   int32_t& (*count)(Node&);         // The number of a list's slots.
   void (*release)(Node&);           // What the node owns, once its children are freed.
+  // What a list owns that its count bounds, released before the walk counts that down; or null.
+  void (*before_walk)(Node&) = nullptr;
 };
 
 // Frees the nodes in `count` slots and everything below them, at any depth, without recursion:
@@ -154,6 +156,7 @@ void free_tree(Node** slots, int32_t count, const TreeShape<Node>& shape) {
     if (walked && left > 0) {
       Node*& slot = walked[--left];
       if (slot && shape.children(*slot)) {
+        if (shape.before_walk) shape.before_walk(*slot);
         Node* child = std::exchange(slot, above);
         above = std::exchange(list, child);
         continue;

@@ -248,4 +248,24 @@ TEST(ValueTrees, AreFreedAtAnyDepth) {
   }
 }
 
+// A parameter that holds value arrays, here one U1 value of 100 bytes, beside a slot array: a shape
+// that only a record built by hand has. Free releases all of it, at the top and nested alike: the
+// leak report after the test shows a block that was left.
+TEST(ValueTrees, FreeAParameterThatHoldsValuesBesideItsSlotsWhole) {
+  for (const int depth : {0, 1}) {
+    SCOPED_TRACE(depth);
+    TERCMD_PARA parameter{nullptr,
+                          1,
+                          tracked<TERCMD_PARA*>(nullptr),
+                          tracked<uint32_t>(ITEM_U1),
+                          tracked(int32_t{100}),
+                          tracked(KivAllocMem(100))};
+    if (depth == 1) {
+      parameter = {nullptr, 1, tracked(tracked(parameter)), nullptr, nullptr, nullptr};
+    }
+    TERCMD_INFO command{nullptr, nullptr, 1, tracked(tracked(parameter))};
+    KivFreeTERCMD_INFO(&command);
+  }
+}
+
 }  // namespace

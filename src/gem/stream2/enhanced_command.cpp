@@ -65,8 +65,9 @@ void free_values(TERCMD_PARA& parameter) {
   release(parameter.value_counts);
 }
 
-// A parameter owns its name and either its values or its nested parameters' slots. (Once the
-// walk has freed the nested parameters, their count is 0.)
+// A parameter owns its name and either its values or its nested parameters' slots. A record built
+// by hand may hold both: its values are freed before the walk counts the nested parameters down,
+// while the count still bounds them.
 constexpr TreeShape<TERCMD_PARA> kParameterTree{
     [](const TERCMD_PARA& parameter) { return parameter.nested; },
     [](TERCMD_PARA& parameter) -> int32_t& { return parameter.count; },
@@ -75,6 +76,7 @@ constexpr TreeShape<TERCMD_PARA> kParameterTree{
       release(parameter.nested);
       free_values(parameter);
     },
+    free_values,
 };
 
 // A parameter and its nested parameters, to any depth.
