@@ -145,7 +145,8 @@ struct TreeShape {
 // Frees the nodes in `count` slots and everything below them, at any depth, without recursion:
 // a list's slots go from the last to the first, and its count is counted down to the slot that is
 // being walked. That slot holds, until the walk is back, the list above this one (null above the
-// top): the way back up. The slot array itself stays with the caller.
+// top): the way back up. A list's before_walk, if its shape has one, comes before that count goes
+// down, and its release once its slots are freed. The top slot array itself stays with the caller.
 template <class Node>
 void free_tree(Node** slots, int32_t count, const TreeShape<Node>& shape) {
   Node* list = nullptr;   // The list being walked; null for the top slots.

@@ -251,7 +251,7 @@ TEST(ValueTrees, AreFreedAtAnyDepth) {
 // A parameter that holds value arrays, here one U1 value of 100 bytes, beside a slot array: a shape
 // that only a record built by hand has. Free releases all of it, at the top and nested alike: the
 // leak report after the test shows a block that was left.
-TEST(ValueTrees, FreeAParameterThatHoldsValuesBesideItsSlotsWhole) {
+TEST(ValueTrees, AreFreedWholeWhereAParameterHoldsValuesBesideSlots) {
   for (const int depth : {0, 1}) {
     SCOPED_TRACE(depth);
     TERCMD_PARA parameter{nullptr,

@@ -38,7 +38,8 @@ KIV_API int32_t KivPutPrjPauseCeid(TPRJ_INFO* job, uint32_t ceid);
 KIV_API int32_t KivPutPrjRcpInfo(TPRJ_INFO* job, const TRCP_INFO* recipe);
 // Free carrier, MID and recipe-parameter slots stay free in the copy; any other NULL text becomes
 // an empty one. The recipe's parameters keep their format, and one without a value buffer gets
-// none; the source is left as it is.
+// none; one of format 0 keeps its word, the four bytes at its `data`, with a zero byte behind them.
+// The source is left as it is.
 KIV_API int32_t KivCopyTPRJ_INFO(TPRJ_INFO* dst, const TPRJ_INFO* src);
 KIV_API void KivFreeTPRJ_INFO(TPRJ_INFO* job);
 KIV_API void KivFreeTPRJ_INFO_ALL(TPRJ_INFO* job);

@@ -18,11 +18,11 @@ typedef struct TRCP_PARA {
 // Format 0 (L) is taken for a text here: the source itself, and then its copy, get the format A
 // and, if there is `data`, the count of that text with its terminator; nothing else of the source
 // changes, and it keeps its block. So the `data` of a value of format 0 must be a text of any
-// length that ends in a zero byte, as every such value that the library makes is: a decoded L,0
-// has no `data`, and KivPutTRCP_PARA puts a zero byte behind the word. A buffer of
-// KivAllocBuff(ITEM_L, ...) holds four bytes and nothing behind them: a text in it has at most
-// three characters. The name of the copy is never NULL. Nothing happens if either parameter is
-// NULL.
+// length that ends in a zero byte. Every value of format 0 that the library makes either has no
+// `data` (a decoded L,0) or has a zero byte behind its four-byte word (KivPutTRCP_PARA, a job's
+// copy); a buffer of KivAllocBuff(ITEM_L, ...) holds the four bytes and nothing behind them, so a
+// text in it has at most three characters. The name of the copy is never NULL. Nothing happens if
+// either parameter is NULL.
 KIV_API void KivCopyTRCP_PARA(TRCP_PARA* dst, TRCP_PARA* src);
 // Format and count stay.
 KIV_API void KivFreeTRCP_PARA(TRCP_PARA* parameter);

@@ -176,7 +176,7 @@ TEST(Recipe, TakesAValueOfFormatZeroForAText) {
     TRCP_INFO recipe{};
     TPRJ_INFO job{};
   };
-  using Copy = const TRCP_PARA* (*)(TRCP_INFO & source, Copies & to);
+  using Copy = const TRCP_PARA* (*)(TRCP_INFO&, Copies&);
   const std::pair<const char*, Copy> calls[] = {
       {"KivCopyTRCP_PARA",
        [](TRCP_INFO& source, Copies& to) -> const TRCP_PARA* {
