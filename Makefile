@@ -67,11 +67,20 @@ test-install:
 	@tools/need $(TOOLS) pkg-config
 	tools/check-install
 
-# FUZZ holds libFuzzer's options, such as FUZZ='-fork=8 -max_total_time=1200'.
+# FUZZ holds libFuzzer's options, such as FUZZ='-fork=8 -max_total_time=1200', for both runs: on
+# x86-64, then on i386, the word size of the DLL, from the seeds and what both runs found. Where the
+# kernel runs no 32-bit program, QEMU runs it. There a 32-bit program cannot list a folder on ext4
+# (readdir overflows), so the inputs are named in a file; LeakSanitizer hangs; and
+# AddressSanitizer's allocator fails unless its quarantine is small.
 FUZZ := -seed=1 -runs=300000
 fuzz:
 	$(call build,sanitize,$(CLANG),fuzz_corpus)
 	cd build/sanitize/fuzz && ./decode_fuzzer -max_len=4096 $(FUZZ) corpus seeds
+	$(call build,sanitize32,$(CLANG) g++-multilib qemu-user,fuzz_corpus)
+	cd build/sanitize32/fuzz && find seeds corpus ../../sanitize/fuzz/corpus -type f | paste -sd, >inputs
+	cd build/sanitize32/fuzz && if ./decode_fuzzer -help=1 >/dev/null 2>&1; then run=; else \
+	  run=qemu-i386; export ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=4; fi; \
+	  $$run ./decode_fuzzer -max_len=4096 $(FUZZ) -seed_inputs=@inputs corpus
 
 # The release library, without leak tracking. BENCH holds Google Benchmark's options, such as
 # BENCH='--benchmark_filter=S6F11/ --benchmark_repetitions=30'. CI only builds it.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "input.h"
 
@@ -38,16 +39,35 @@ Bytes body_of(const Encoded& message, bool with_header) {
   return Bytes(message.bytes.begin() + kHeaderSize, message.bytes.end());
 }
 
-size_t ample_room(size_t input_size) {
-  return std::max<size_t>(1 << 16, 16 * input_size);
+// An encode's first buffer. What was decoded may take more room once encoded: an item without
+// length bytes is written with one, and an empty U4 that reads as 0 with its four bytes. Twice the
+// input is enough for nearly every body.
+size_t first_room(size_t input_size) {
+  return 2 * input_size + (1 << 16);
 }
 
-// Encodes with ample room and then with too little. Returns the message, or nothing on failure.
+// Doubles the buffer of a refused encode while that lets it write further, up to 16 times the
+// first: a record that cannot be encoded fails at the same place in any buffer. Leaves in `room`
+// the size of the buffer that the result came from.
+Encoded encode_with_room(const Decoded& decoded, size_t input_size, size_t& room) {
+  constexpr int kMostDoublings = 4;
+  room = first_room(input_size);
+  Encoded message = decoded.encode(room);
+  for (int doubling = 0; message.result < 0 && doubling < kMostDoublings; ++doubling) {
+    Encoded larger = decoded.encode(2 * room);
+    if (larger.result < 0 && larger.bytes.size() <= message.bytes.size()) break;
+    room *= 2;
+    message = std::move(larger);
+  }
+  return message;
+}
+
+// Encodes with room enough and then with too little. Returns the message, or nothing on failure.
 std::optional<Encoded> encode_checked(const Decoded& decoded, size_t input_size, bool with_header) {
-  const size_t ample = ample_room(input_size);
-  Encoded message = decoded.encode(ample);
+  size_t room = 0;
+  Encoded message = encode_with_room(decoded, input_size, room);
   if (message.result < 0) return std::nullopt;
-  require(message.bytes.size() <= ample, "an encode reports more bytes than its buffer holds");
+  require(message.bytes.size() <= room, "an encode reports more bytes than its buffer holds");
   require(is_well_formed(body_of(message, with_header)), "an encode succeeded with a bad body");
 
   const size_t written = message.bytes.size();
@@ -127,10 +147,10 @@ void survive_refusal(const Message& message, const Bytes& bytes, long granted) {
   heap::refuse_after(granted);
   {
     const Decoded decoded(message, bytes);
-    if (decoded.result() >= 0 && message.encode) decoded.encode(ample_room(bytes.size()));
+    if (decoded.result() >= 0 && message.encode) decoded.encode(first_room(bytes.size()));
     if (decoded.result() >= 0 && message.copy) {
       const Decoded copy(decoded);
-      if (copy.result() >= 0 && message.encode) copy.encode(ample_room(bytes.size()));
+      if (copy.result() >= 0 && message.encode) copy.encode(first_room(bytes.size()));
     }
   }
   heap::stop_refusing();
@@ -150,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool with_header = (data[0] & fuzz::kWithHeader) && fuzz::is_public_call(*current);
   KIV_SetBufferMode(with_header ? 0 : 1);
 
-  const long live = heap::live_blocks();
+  const int64_t live = heap::live_blocks();
   const Bytes bytes(data + fuzz::kSelectorSize, data + size);
   if (const long refusal = fuzz::refusal_of(data)) {
     survive_refusal(*current, bytes, refusal - 1);

@@ -5,18 +5,18 @@
 
 namespace {
 
-long allocations_of(const std::function<void()>& work) {
-  const long before = heap::allocations();
+int64_t allocations_of(const std::function<void()>& work) {
+  const int64_t before = heap::allocations();
   work();
   return heap::allocations() - before;
 }
 
 TEST(Memory, AnEncodeTakesItsMessageRecordAndADecodeAlsoWhatTheRecordKeeps) {
   for (const Message& message : message_table()) {
-    const long made = heap::allocations();
-    const long live = heap::live_blocks();
+    const int64_t made = heap::allocations();
+    const int64_t live = heap::live_blocks();
     const Decoded decoded(message, message.body);
-    const long kept = heap::live_blocks() - live;
+    const int64_t kept = heap::live_blocks() - live;
     EXPECT_LE(heap::allocations() - made, 1 + kept) << message.name;
     EXPECT_LE(allocations_of([&] { decoded.encode(message.body.size()); }), 1) << message.name;
   }
@@ -25,7 +25,7 @@ TEST(Memory, AnEncodeTakesItsMessageRecordAndADecodeAlsoWhatTheRecordKeeps) {
 TEST(Memory, IsNotSpentOnWhatAHostileBodyAnnounces) {
   const struct {
     Bytes body;
-    long most;
+    int64_t most;
   } cases[] = {
       {list_of(16777215), 1},
       {repeated(list_of(200), 100), 3},  // The first list is possible, the second no longer.
@@ -75,7 +75,7 @@ TEST(Memory, OfEveryRowIsNotSpentOnAHostileBody) {
   const struct {
     const char* what;
     Bytes body;
-    long most;
+    int64_t most;
   } cases[] = {
       {"nested lists", repeated(list_of(1), 8 << 20), 3 * kiv::kMaxNesting + 3},
       {"an announced list", list_of(16777215), 1},
@@ -85,7 +85,7 @@ TEST(Memory, OfEveryRowIsNotSpentOnAHostileBody) {
       if (message.traits & kIgnoresBody) continue;
       std::vector<uint8_t> record(message.record_size, 0xA5);
       int32_t result = 0;
-      const long made = allocations_of([&] {
+      const int64_t made = allocations_of([&] {
         result = message.decode(c.body.data(), static_cast<int32_t>(c.body.size()), record.data());
       });
       EXPECT_LT(result, 0) << message.name << ", " << c.what;
@@ -101,7 +101,7 @@ TEST(Memory, OfEveryRowIsNotSpentOnAHostileBody) {
 // For the Copy functions that have no result.
 void expect_void_copy_survives_refusal(const std::function<void()>& copy) {
   for (long granted = 0;; ++granted) {
-    const long live = heap::live_blocks();
+    const int64_t live = heap::live_blocks();
     heap::refuse_after(granted);
     copy();
     const bool refused = heap::stop_refusing();

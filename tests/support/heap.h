@@ -14,8 +14,8 @@ void refuse_after(long granted);
 bool stop_refusing();
 
 // Watched heap only: the allocations so far, and how many of them have not been freed.
-long allocations();
-long live_blocks();
+int64_t allocations();
+int64_t live_blocks();
 
 // Watched heap only: what the blocks granted so far cost. Each costs its bytes and kBlockCost, the
 // C heap's own share beside them; a resized block costs its whole new size again.

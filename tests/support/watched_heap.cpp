@@ -9,8 +9,9 @@ namespace {
 
 thread_local long until_refusal = -1;
 thread_local bool has_refused = false;
-thread_local long made = 0;
-thread_local long freed = 0;
+// In 64 bits: where a long has 32, a fuzzer passes 2^31 blocks within half an hour.
+thread_local int64_t made = 0;
+thread_local int64_t freed = 0;
 thread_local uint64_t taken = 0;
 
 bool grants() {
@@ -40,11 +41,11 @@ bool heap::stop_refusing() {
   return has_refused;
 }
 
-long heap::allocations() {
+int64_t heap::allocations() {
   return made;
 }
 
-long heap::live_blocks() {
+int64_t heap::live_blocks() {
   return made - freed;
 }
 
