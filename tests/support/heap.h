@@ -24,8 +24,9 @@ constexpr uint64_t kBlockCost = 16;
 
 // The most that a decode may take for a body of `length` bytes. The figures come from what honest
 // records cost. The worst is a list of one-byte items that each make a record of their own: in a
-// value list, a one-byte empty list makes a value, its nested list and a slot, some 80 bytes with
-// 64-bit pointers. The most that a body of a few bytes takes is about a kilobyte.
+// value list, a one-byte empty list makes a value, its nested list and a slot, 80 bytes with
+// 64-bit pointers and 60 with 32-bit ones. The most that a body of a few bytes takes is about a
+// kilobyte.
 constexpr uint64_t kBytesPerBodyByte = 128;
 constexpr uint64_t kBytesPerDecode = 4096;
 
